@@ -40,6 +40,7 @@ World::~World() {
         for (auto& root : scene->roots_) Destroy(*root);
     }
     FlushDestroyed();
+    while (!systems_.empty()) systems_.pop_back();
     if (currentWorld == this) currentWorld = nullptr;
 }
 

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TimeState.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldSystem.h"
 
 namespace engine {
 
@@ -116,6 +118,12 @@ public:
     using HookId = uint64_t;
     HookId AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(HookId id);
+
+    // The World's one T (a WorldSystem made with `T(World&)`), made on first use.
+    template <class T>
+    T& GetSystem();
+    template <class T>
+    T* FindSystem() const;
 
     // --- services ----------------------------------------------------------------------------
     TimeState& time() { return time_; }
@@ -201,6 +209,12 @@ private:
     std::vector<std::shared_ptr<Hook>> hooks_;
     HookId nextHookId_ = 1;
 
+    struct SystemSlot {
+        std::type_index type;
+        std::unique_ptr<WorldSystem> system;
+    };
+    std::vector<SystemSlot> systems_;  // destroyed last-made first, after every object
+
     bool paused_ = false;
     bool everPaused_ = false;
     bool quitRequested_ = false;
@@ -211,6 +225,23 @@ private:
 template <class TTransform>
 GameObject& World::CreateObjectWith(std::string name, GameObject* parent) {
     return MakeObject(std::move(name), parent, std::make_unique<TTransform>());
+}
+
+template <class T>
+T& World::GetSystem() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto made = std::make_unique<T>(*this);
+    T& system = *made;
+    systems_.push_back({std::type_index(typeid(T)), std::move(made)});
+    return system;
+}
+
+template <class T>
+T* World::FindSystem() const {
+    for (const SystemSlot& slot : systems_) {
+        if (slot.type == std::type_index(typeid(T))) return static_cast<T*>(slot.system.get());
+    }
+    return nullptr;
 }
 
 template <class T>
