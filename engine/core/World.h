@@ -40,12 +40,12 @@
 #include "engine/core/TimeState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/random/RandomSource.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
-class Clock;
-class Preferences;
-class RandomSource;
 class SceneManager;
 class Templates;
 

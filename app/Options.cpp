@@ -1,0 +1,70 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+
+#include "engine/text/NumberText.h"
+
+namespace {
+
+bool NeedsValue(int i, int argc, const std::string& flag, std::string& error) {
+    if (i + 1 < argc) return true;
+    error = flag + " needs a value";
+    return false;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--seconds") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            const auto value = engine::NumberText::ParseDoubleTolerant(argv[++i]);
+            if (!value || *value < 0) {
+                error = "--seconds needs a number of seconds, not " + std::string(argv[i]);
+                return std::nullopt;
+            }
+            options.seconds = *value;
+        } else if (arg == "--data-dir") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            options.dataDirectory = argv[++i];
+        } else if (arg == "--seed") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            const auto value = engine::NumberText::ParseInt64(argv[++i]);
+            if (!value || *value < 0) {
+                error = "--seed needs a whole number, not " + std::string(argv[i]);
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint64_t>(*value);
+        } else if (arg == "--script") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            options.scriptPath = argv[++i];
+        } else {
+            error = "unknown argument: " + arg;
+            return std::nullopt;
+        }
+    }
+    if (options.dataDirectory.empty()) options.dataDirectory = DefaultDataDirectory();
+    return options;
+}
+
+std::string UsageText() {
+    return "Usage: grove [options]\n"
+           "  --headless         run without a window, as fast as possible\n"
+           "  --seconds N        headless: stop after N game seconds\n"
+           "  --data-dir DIR     where the save and the log live (default: " + DefaultDataDirectory() + ")\n"
+           "  --seed N           seed the random source, for reproducible runs\n"
+           "  --script FILE      play the steps of a replay script\n"
+           "  --help             this text\n";
+}
+
+std::string DefaultDataDirectory() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/grove";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::string(home) + "/.local/share/grove";
+    return "grove-data";
+}

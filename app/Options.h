@@ -1,0 +1,21 @@
+#pragma once
+// The desktop program's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    double seconds = 0.0;  // headless: game seconds to run (0: until the game quits)
+    std::string dataDirectory;
+    std::optional<uint64_t> seed;
+    std::string scriptPath;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+std::string UsageText();
+// $XDG_DATA_HOME/grove, else ~/.local/share/grove, else ./grove-data.
+std::string DefaultDataDirectory();

@@ -1,0 +1,18 @@
+#include "engine/app/HeadlessLoop.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+uint64_t RunHeadless(World& world, double gameSeconds) {
+    constexpr double kStep = 1.0 / 60.0;
+    const uint64_t first = world.time().FrameCount();
+    const double end = world.time().GameTime() + gameSeconds - 1e-9;
+    while (!world.IsShutDown()) {
+        if (gameSeconds > 0 && world.time().GameTime() >= end) break;
+        world.Step(kStep);
+    }
+    return world.time().FrameCount() - first;
+}
+
+}  // namespace engine
