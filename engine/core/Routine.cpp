@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -67,8 +68,8 @@ void UntilAwaiter::await_suspend(Routine::Handle awaiting) {
 }
 
 WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0}; }
-WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::GameSeconds, seconds}; }
-WaitAwaiter WaitForRealSeconds(float seconds) { return {WaitKind::RealSeconds, seconds}; }
+WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::GameSeconds, DecimalSeconds(seconds)}; }
+WaitAwaiter WaitForRealSeconds(float seconds) { return {WaitKind::RealSeconds, DecimalSeconds(seconds)}; }
 WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.0}; }
 UntilAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 

@@ -186,12 +186,16 @@ void World::Destroy(GameObject& object) {
     pendingDestroy_.push_back({&object, nullptr});
 }
 
+// A live component other than its object's Transform (which cannot be removed alone).
+bool World::CanRemove(const Component& component) const {
+    if (!component.IsAlive()) return false;
+    if (&component != component.owner_->transform_) return true;
+    Log::Error("A Transform cannot be removed from \"" + component.owner_->name() + "\"");
+    return false;
+}
+
 void World::Destroy(Component& component) {
-    if (!component.IsAlive()) return;
-    if (&component == component.owner_->transform_) {
-        Log::Error("Destroy: a Transform cannot be removed from \"" + component.owner_->name() + "\"");
-        return;
-    }
+    if (!CanRemove(component)) return;
     MarkDead(component);
     pendingDestroy_.push_back({nullptr, &component});
 }
@@ -205,11 +209,7 @@ void World::DestroyImmediate(GameObject& object) {
 }
 
 void World::DestroyImmediate(Component& component) {
-    if (!component.IsAlive()) return;
-    if (&component == component.owner_->transform_) {
-        Log::Error("DestroyImmediate: a Transform cannot be removed from \"" + component.owner_->name() + "\"");
-        return;
-    }
+    if (!CanRemove(component)) return;
     MarkDead(component);
     RunDestroyHooks(component);
     Unregister(component);

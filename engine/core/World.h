@@ -153,6 +153,7 @@ private:
     void SyncComponent(Component& component);
     void OnActivityChanged(GameObject& root);
     void CollectActivityChanges(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
+    bool CanRemove(const Component& component) const;
     void MarkDead(GameObject& object);
     void MarkDead(Component& component);
     void RunDestroyHooks(GameObject& object);

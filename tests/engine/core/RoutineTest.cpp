@@ -48,6 +48,8 @@ TEST_F(RoutineTest, WaitKindsResumeInTheirFrames) {
         {"next frame", NextFrame(), "r@2"},
         {"zero seconds still waits a frame", WaitForSeconds(0.0f), "r@2"},
         {"half a second at 60 fps", WaitForSeconds(0.5f), "r@31"},
+        {"a tenth of a second is six frames", WaitForSeconds(0.1f), "r@7"},
+        {"a fifth of a second is twelve frames", WaitForSeconds(0.2f), "r@13"},
         {"real seconds", WaitForRealSeconds(0.25f), "r@16"},
     };
     for (const Case& c : cases) {
@@ -67,10 +69,10 @@ TEST_F(RoutineTest, GameSecondsFreezeWithTheTimeScaleAndRealSecondsGoOn) {
     host.StartRoutine(Marks(&journal, "game", WaitForSeconds(0.1f), 1));
     host.StartRoutine(Marks(&journal, "real", WaitForRealSeconds(0.1f), 1));
     test.Step(30);
-    EXPECT_THAT(journal, ElementsAre("game@1", "real@1", "real@8"));
+    EXPECT_THAT(journal, ElementsAre("game@1", "real@1", "real@7"));
     Time::SetTimeScale(1.0f);
     test.Step(10);
-    EXPECT_EQ(journal.back(), "game@38");
+    EXPECT_EQ(journal.back(), "game@37");
 }
 
 TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOrNextFrameWhenAwaitedThere) {
