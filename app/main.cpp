@@ -7,10 +7,15 @@
 #include "content/Content.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/HeadlessLoop.h"
+#include "engine/app/QuitSignals.h"
+#include "engine/app/WindowLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/RandomSource.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -47,6 +52,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::InstallQuitSignals();
+    // Only a windowed game talks to the speaker; headless runs keep silent, exact audio state.
+    engine::AudioSystem::SetPreferredOutput(options->headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
     std::unique_ptr<engine::World> world = MakeWorld(*options);
     if (options->headless) {
         const uint64_t frames = engine::RunHeadless(*world, options->seconds);
@@ -54,7 +62,13 @@ int main(int argc, char** argv) {
         world->Shutdown();
         return 0;
     }
-    std::fprintf(stderr, "grove: the window needs the drawing layer; run with --headless for now\n");
-    world->Shutdown();
+    std::unique_ptr<engine::Renderer> window = engine::Renderer::CreateWindowed("Grove", 540, 960);
+    if (!window) {
+        std::fprintf(stderr, "grove: no window could be opened (is there a display?); try --headless\n");
+        world->Shutdown();
+        return 1;
+    }
+    world->GetSystem<engine::DrawSystem>().SetRenderer(std::move(window));
+    engine::RunWindowed(*world);
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
 #include "engine/core/World.h"
+#include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
 
 namespace content {
 
 void RegisterContent(engine::World& world) {
+    RegisterSounds();
     // The first scene stays empty until the loader and the game's scenes exist.
     world.scenes().Register(kFirstScene, [](engine::World&) {});
 }

@@ -1,5 +1,6 @@
 #include "engine/app/HeadlessLoop.h"
 
+#include "engine/app/QuitSignals.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ uint64_t RunHeadless(World& world, double gameSeconds) {
     const double end = world.time().GameTime() + gameSeconds - 1e-9;
     while (!world.IsShutDown()) {
         if (gameSeconds > 0 && world.time().GameTime() >= end) break;
+        if (QuitSignalled()) world.RequestQuit();
         world.Step(kStep);
     }
     return world.time().FrameCount() - first;

@@ -36,7 +36,13 @@ AssetStore& Store() {
 }
 
 std::string Quoted(std::string_view assetPath) {
-    return "'" + std::string(assetPath) + "'";
+    // Built by appending: g++ 12 at -O3 reports a false overlap for "'" + std::string(...).
+    std::string quoted;
+    quoted.reserve(assetPath.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(assetPath);
+    quoted.push_back('\'');
+    return quoted;
 }
 
 // The path's segments, or nullopt (with a log line) if it could leave the root.

@@ -7,18 +7,11 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "tests/programs/PrefsWriterValues.h"
 
-// These three must match the expectations in PreferencesKillTest.cpp.
-std::string TextFor(int generation, int index) {
-    std::string text;
-    while (text.size() < 300) text += "k" + std::to_string(index) + "@" + std::to_string(generation) + ";";
-    return text;
-}
-float FloatFor(int generation, int index) { return static_cast<float>(generation) * 0.5f + static_cast<float>(index); }
-int IntFor(int generation, int index) { return generation * 3 + index; }
-
-}  // namespace
+using prefs_writer::FloatFor;
+using prefs_writer::IntFor;
+using prefs_writer::TextFor;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,6 +1,7 @@
 // Kills a process in the middle of its saves, again and again, and checks that the file always
 // holds exactly one whole generation, at least as new as the last one the writer reported.
 #include "engine/prefs/Preferences.h"
+#include "tests/programs/PrefsWriterValues.h"
 
 #include "engine/log/Log.h"
 
@@ -28,14 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// These three must match tests/programs/prefs_writer.cpp.
-std::string TextFor(int generation, int index) {
-    std::string text;
-    while (text.size() < 300) text += "k" + std::to_string(index) + "@" + std::to_string(generation) + ";";
-    return text;
-}
-float FloatFor(int generation, int index) { return static_cast<float>(generation) * 0.5f + static_cast<float>(index); }
-int IntFor(int generation, int index) { return generation * 3 + index; }
+using prefs_writer::FloatFor;
+using prefs_writer::IntFor;
+using prefs_writer::TextFor;
 
 // The keys that do not belong to the stored generation.
 std::vector<std::string> KeysNotOfGeneration(const Preferences& prefs, int generation) {
