@@ -1,0 +1,86 @@
+#include "framework/GameSetting.h"
+
+#include <cmath>
+
+#include "engine/core/StaticState.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/text/NumberText.h"
+
+namespace {
+
+engine::StaticState::Registration resetFlags([] { GameSetting::ResetRunFlags(); });
+
+engine::Preferences* Prefs() {
+    if (engine::World::HasCurrent()) return &engine::World::Current().preferences();
+    engine::Log::Error("GameSetting: no running world, the preferences store is out of reach");
+    return nullptr;
+}
+
+}  // namespace
+
+void GameSetting::ResetRunFlags() {
+    boosterProduction = 1;
+    antiBugActive = false;
+    miracleRainActive = false;
+    beLikeBeeActive = false;
+    isbannerShowed = false;
+    FakeTimePlantZero = false;
+    currentLevelUpBonus = 0;
+    WaittingToShowGrowPopup = false;
+    IsAllowClickButton = true;
+}
+
+double GameSetting::GetCoin() {
+    engine::Preferences* prefs = Prefs();
+    if (prefs == nullptr) return 0;
+    const std::string text = prefs->GetString(Key_Money, "0");
+    if (const auto coin = engine::NumberText::ParseDoubleTolerant(text)) return *coin;
+    engine::Log::Error("Can't get coin???");
+    return 0;
+}
+
+void GameSetting::SetCoin(double coin) {
+    if (!std::isfinite(coin)) {
+        engine::Log::Error("GameSetting: a balance of " + engine::NumberText::FormatGeneral15(coin) +
+                           " is not saved; the stored balance is kept");
+        return;
+    }
+    if (engine::Preferences* prefs = Prefs()) prefs->SetString(Key_Money, engine::NumberText::FormatGeneral15(coin));
+}
+
+int GameSetting::GetInt(const char* key, int defaultValue) {
+    engine::Preferences* prefs = Prefs();
+    return prefs == nullptr ? defaultValue : prefs->GetInt(key, defaultValue);
+}
+
+void GameSetting::SetInt(const char* key, int value) {
+    if (engine::Preferences* prefs = Prefs()) prefs->SetInt(key, value);
+}
+
+bool GameSetting::GetBool(const char* key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+void GameSetting::SetBool(const char* key, bool value) { SetInt(key, value ? 1 : 0); }
+
+int GameSetting::TreeUnlockVideoCount() { return GetInt(Tree_Unlock_Video_Count_Key, 0); }
+void GameSetting::SetTreeUnlockVideoCount(int value) { SetInt(Tree_Unlock_Video_Count_Key, value); }
+int GameSetting::LastTreeUnlockedIndex() { return GetInt(Last_Tree_Unlocked_Index_Key, 1); }
+void GameSetting::SetLastTreeUnlockedIndex(int value) { SetInt(Last_Tree_Unlocked_Index_Key, value); }
+int GameSetting::BoardUnlockVideoCount() { return GetInt(Board_Unlock_Video_Count_Key, 0); }
+void GameSetting::SetBoardUnlockVideoCount(int value) { SetInt(Board_Unlock_Video_Count_Key, value); }
+int GameSetting::LastBoardUnlockedIndex() { return GetInt(Last_Board_Unlocked_Index_Key, 1); }
+void GameSetting::SetLastBoardUnlockedIndex(int value) { SetInt(Last_Board_Unlocked_Index_Key, value); }
+
+bool GameSetting::SoundEnable() { return GetBool(SoundKey, true); }
+void GameSetting::SetSoundEnable(bool value) { SetBool(SoundKey, value); }
+bool GameSetting::MusicEnable() { return GetBool(MusicKey, true); }
+void GameSetting::SetMusicEnable(bool value) { SetBool(MusicKey, value); }
+bool GameSetting::VibrationsEnable() { return GetBool(VibrationKey, true); }
+void GameSetting::SetVibrationsEnable(bool value) { SetBool(VibrationKey, value); }
+bool GameSetting::TermOfServiceShow() { return GetBool(TermOfServiceShowKey, true); }
+void GameSetting::SetTermOfServiceShow(bool value) { SetBool(TermOfServiceShowKey, value); }
+int GameSetting::ThemeModeSetting() { return GetInt(ThemeModeKey, 0); }
+void GameSetting::SetThemeModeSetting(int value) { SetInt(ThemeModeKey, value); }
+int GameSetting::CurrentTheme() { return GetInt(CurrentThemeKey, 0); }
+void GameSetting::SetCurrentTheme(int value) { SetInt(CurrentThemeKey, value); }
+bool GameSetting::FakeSpecialTree() { return GetBool(FakeSpecialTreeKey, true); }
+void GameSetting::SetFakeSpecialTree(bool value) { SetBool(FakeSpecialTreeKey, value); }

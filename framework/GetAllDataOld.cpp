@@ -1,0 +1,50 @@
+#include "framework/GetAllDataOld.h"
+
+#include <array>
+
+#include "engine/app/Application.h"
+#include "engine/app/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "framework/GameSetting.h"
+
+namespace {
+
+struct OldSave {
+    const char* storeKey;
+    const char* fileName;
+};
+
+constexpr std::array<OldSave, 3> kOldSaves = {{
+    {GameSetting::Board_Save_Path, GameSetting::OLD_Board_Save_Path},
+    {GameSetting::Tree_Save_Path, GameSetting::OLD_Tree_Save_Path},
+    {GameSetting::PowerUp_Save_Path, GameSetting::OLD_PowerUp_Save_Path},
+}};
+
+}  // namespace
+
+void GetAllDataOld::Start() {
+    Migrate(world().preferences(), engine::Application::PersistentDataPath(), gameObject().name());
+}
+
+void GetAllDataOld::Migrate(engine::Preferences& preferences, const std::string& folder, const std::string& logName) {
+    if (folder.empty()) return;  // no data folder (a run without files): nothing can be there
+    for (const OldSave& old : kOldSaves) {
+        const std::string path = folder + old.fileName;
+        if (!engine::Files::Exists(path)) continue;
+        const std::string marker = std::string("Migrated_") + old.storeKey;
+        if (preferences.GetInt(marker, 0) != 1) {
+            const std::optional<std::string> text = engine::Files::ReadAll(path);
+            if (!text) continue;  // logged by Files; the file stays for the next start
+            if (!text->empty()) preferences.SetString(old.storeKey, *text);
+            preferences.SetInt(marker, 1);
+            preferences.Save();  // the copy is durable before the only other copy goes
+        }
+        if (engine::Files::Delete(path)) {
+            engine::Log::Error(logName + "\tDelete file SUCCESS pathTmp = " + path);
+        } else {
+            engine::Log::Error(logName + "\tDelete file failed pathTmp = " + path);
+        }
+    }
+}

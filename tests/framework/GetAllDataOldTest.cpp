@@ -1,0 +1,118 @@
+// The one-time move of the older save files into the record stores.
+
+#include "framework/GetAllDataOld.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Files.h"
+#include "engine/core/Core.h"
+#include "engine/log/Log.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OldSaveMigrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = (fs::temp_directory_path() /
+                  ("fwb-migration-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                     .string();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        engine::Files::SetDeleteFailsForTests(false);
+        fs::remove_all(folder);
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) {
+        std::ofstream(folder + name, std::ios::binary) << text;
+    }
+    bool FileExists(const std::string& name) const { return fs::exists(folder + name); }
+    void Migrate() { GetAllDataOld::Migrate(test.prefs(), folder, "GetAllDataOld"); }
+
+    testing_support::TestWorld test;
+    std::string folder;
+};
+
+TEST_F(OldSaveMigrationTest, EachFileReplacesItsStoreDurablyAndIsDeleted) {
+    WriteFile("/BoardData.json", "{board}");
+    WriteFile("/TreeData.json", "{trees}");
+    WriteFile("/PowerUpData.json", "{powerups}");
+    test.prefs().SetString("KEY_TreeData", "{newer}");
+    test.prefs().Save();
+
+    engine::LogCapture log;
+    Migrate();
+    test.prefs().SimulateCrash();  // what was copied was flushed before the files went
+
+    EXPECT_EQ(test.prefs().GetString("KEY_BoardData"), "{board}");
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), "{trees}");
+    EXPECT_EQ(test.prefs().GetString("KEY_PowerUpData"), "{powerups}");
+    EXPECT_FALSE(FileExists("/BoardData.json") || FileExists("/TreeData.json") || FileExists("/PowerUpData.json"));
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, "GetAllDataOld\tDelete file SUCCESS pathTmp = " + folder + "/BoardData.json");
+    EXPECT_EQ(log.Lines()[1].text, "GetAllDataOld\tDelete file SUCCESS pathTmp = " + folder + "/TreeData.json");
+    EXPECT_EQ(log.Lines()[2].text, "GetAllDataOld\tDelete file SUCCESS pathTmp = " + folder + "/PowerUpData.json");
+}
+
+TEST_F(OldSaveMigrationTest, AnEmptyFileIsDeletedWithoutTouchingTheStore) {
+    WriteFile("/TreeData.json", "");
+    test.prefs().SetString("KEY_TreeData", "{kept}");
+    Migrate();
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), "{kept}");
+    EXPECT_FALSE(FileExists("/TreeData.json"));
+}
+
+TEST_F(OldSaveMigrationTest, AFileThatCannotBeDeletedIsCopiedOnlyOnce) {
+    WriteFile("/TreeData.json", "{old}");
+    engine::Files::SetDeleteFailsForTests(true);
+    engine::LogCapture log;
+    Migrate();
+    EXPECT_TRUE(log.Contains("GetAllDataOld\tDelete file failed pathTmp = " + folder + "/TreeData.json"));
+    EXPECT_TRUE(FileExists("/TreeData.json"));
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), "{old}");
+
+    test.prefs().SetString("KEY_TreeData", "{played on}");  // the next game saves
+    log.Clear();
+    Migrate();  // next start: the file is still there
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), "{played on}");
+    EXPECT_TRUE(log.Contains("Delete file failed"));
+
+    engine::Files::SetDeleteFailsForTests(false);
+    Migrate();
+    EXPECT_FALSE(FileExists("/TreeData.json"));
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), "{played on}");
+}
+
+TEST_F(OldSaveMigrationTest, NoFilesOrNoFolderDoNothing) {
+    engine::LogCapture log;
+    Migrate();
+    GetAllDataOld::Migrate(test.prefs(), "", "GetAllDataOld");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(test.prefs().HasKey("KEY_TreeData"));
+}
+
+TEST_F(OldSaveMigrationTest, TheComponentMigratesTheWorldsDataFolderWhenItStarts) {
+    WriteFile("/PowerUpData.json", "{powerups}");
+    engine::WorldOptions options;
+    options.dataDirectory = folder;
+    engine::World world(std::move(options));
+    world.CreateObject("Loader").AddComponent<GetAllDataOld>();
+    engine::LogCapture log;
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(world.preferences().GetString("KEY_PowerUpData"), "{powerups}");
+    EXPECT_TRUE(log.Contains("Loader\tDelete file SUCCESS pathTmp = " + folder + "/PowerUpData.json"));
+}
+
+}  // namespace
