@@ -1,0 +1,35 @@
+#pragma once
+// BoardData: the board asset ("BoardData": boardMax, initialBoardCount) and the row count. The game
+// works on a copy of the asset.
+//
+// Load rules:
+// - When "Board_Init_Key" exists, the row count is "Current_Board_Count_Key", but never fewer than
+//   initialBoardCount, so the board always keeps a locked row at its end even after a damaged store.
+// - Otherwise this is the first run: Board_First_Init is set, the count is initialBoardCount and is
+//   saved (with a flush), and "Board_Init_Key" is set to 1.
+// - Save writes the count to "Current_Board_Count_Key" and flushes the preferences store.
+
+#include <string_view>
+
+class BoardData {
+public:
+    static constexpr const char* Board_Init_Key = "Board_Init_Key";
+    static constexpr const char* Current_Board_Count_Key = "Current_Board_Count_Key";
+    static constexpr std::string_view kPath = "BoardData";
+
+    int boardMax = 3000;       // design value; nothing limits the rows by it
+    int initialBoardCount = 5; // rows made on the first run
+    int currentBoardCount = 0;
+    bool Board_First_Init = false;
+
+    static BoardData Load();
+    void Save() const;
+
+    int CurrentBoardCount() const { return currentBoardCount; }
+    int BoardMax() const { return boardMax; }
+    bool BoardFirstInit() const { return Board_First_Init; }
+
+    // Nothing in the game calls these two.
+    void Begin();
+    void UnlockedNewItem();
+};

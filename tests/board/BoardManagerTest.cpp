@@ -1,0 +1,302 @@
+// The board model: the first run, rows and their rules, buying a row, planted copies and their
+// income, the board's income, and the stored text of a row.
+
+#include "board/BoardManager.h"
+
+#include <gtest/gtest.h>
+
+#include "board/LevelManager.h"
+#include "board/TreeManager.h"
+#include "engine/log/Log.h"
+#include "framework/GameSetting.h"
+#include "framework/RecordJson.h"
+#include "framework/RecordJsonWriter.h"
+#include "tests/board/EconomyFixture.h"
+
+namespace {
+
+using economy_test::EconomyTest;
+
+class BoardTest : public EconomyTest {
+protected:
+    BoardTest() { TreeManager::InitInstance(); }
+    Tree& Species(size_t normalPosition) { return *TreeManager::Instance()->Trees()[normalPosition]; }
+    std::shared_ptr<PlantTree> PlantIn(int row, int slot, Tree& tree) {
+        auto copy = std::make_shared<PlantTree>(&tree, tree.Seed());
+        BoardManager::Instance().boardItems[static_cast<size_t>(row)]->Slots()[static_cast<size_t>(slot)].AddTree(copy);
+        return copy;
+    }
+};
+
+TEST_F(BoardTest, TheFirstRunBuildsFiveRowsWithTwoOpen) {
+    BoardManager& board = BoardManager::Instance();
+    ASSERT_EQ(board.BoardItems().size(), 5u);
+    for (const auto& row : board.BoardItems()) {
+        EXPECT_EQ(row->UnLocked(), row->Index() <= 1);
+        ASSERT_EQ(row->Slots().size(), 4u);
+        for (const BoardItemSlot& slot : row->Slots()) EXPECT_TRUE(slot.Looked());
+    }
+    EXPECT_TRUE(board.boardData.Board_First_Init);
+    EXPECT_EQ(test.prefs().GetInt("Board_Init_Key"), 1);
+    EXPECT_EQ(test.prefs().GetInt("Current_Board_Count_Key"), 5);
+    EXPECT_EQ(wallet->LastBoardUnlockedIndex(), 2);
+    EXPECT_EQ(wallet->LastBoardIndex(), 4);
+}
+
+TEST_F(BoardTest, RowRules) {
+    struct Row {
+        int index, level;
+        double price;
+        int videos;
+    };
+    for (const Row& row : {Row{0, 0, 0, 1}, Row{1, 0, 1250, 1}, Row{2, 10, 20000, 1}, Row{3, 20, 101250, 1},
+                           Row{4, 30, 320000, 2}, Row{6, 50, 1620000, 2}, Row{7, 60, 3001250, 2}, Row{8, 80, 5120000, 3},
+                           Row{10, 120, 12500000, 3}, Row{40, 720, 3200000000, 8}}) {
+        BoardItem item(row.index);
+        EXPECT_EQ(item.LevelUnlocked(), row.level) << row.index;
+        EXPECT_EQ(item.UnlockedCost(), row.price) << row.index;
+        EXPECT_EQ(item.UnlockVideoCountRequire(), row.videos) << row.index;
+    }
+    Tuning().boardEquilibriumConstant = 0;  // a broken asset divides by one instead
+    EXPECT_EQ(BoardItem(5).UnlockVideoCountRequire(), 6);
+}
+
+TEST_F(BoardTest, ARowAboveThePlayersLevelOpensOnlyAfterItsVideo) {
+    BoardItem& row = *BoardManager::Instance().boardItems[2];
+    wallet->AddCoin(1e9);
+    EXPECT_FALSE(row.CanUnlock());
+    row.SetShowUnlockVideoButton(false);
+    EXPECT_TRUE(row.CanUnlock());
+    row.SetShowUnlockVideoButton(true);
+    LevelManager::Instance().UpgradeToLevel(9);
+    EXPECT_TRUE(row.CanUnlock());
+    wallet->SpendCoin(1e9);
+    wallet->AddCoin(19999);
+    EXPECT_FALSE(row.CanUnlock());
+}
+
+TEST_F(BoardTest, OnlyTheOfferedRowShowsItsVideoOffer) {
+    BoardManager& board = BoardManager::Instance();
+    MakeTutorial(true, false);
+    EXPECT_TRUE(board.boardItems[2]->CanShowUnlockWithVideoUI());
+    EXPECT_FALSE(board.boardItems[3]->CanShowUnlockWithVideoUI());
+    wallet->SetLastBoardUnlockedIndex(4);  // the last row never offers
+    EXPECT_FALSE(board.boardItems[4]->CanShowUnlockWithVideoUI());
+}
+
+TEST_F(BoardTest, BuyingARowChargesItAndAppendsTheNextLockedRow) {
+    BoardManager& board = BoardManager::Instance();
+    int shown = -1;
+    BoardManager::collaborators.UnlockedNewItem = [&](BoardItem& row) { shown = row.Index(); };
+    wallet->AddCoin(25000);
+    board.boardItems[2]->UnlockedItem();
+    EXPECT_TRUE(board.boardItems[2]->UnLocked());
+    EXPECT_EQ(wallet->GetCoin(), 5000);
+    ASSERT_EQ(board.BoardItems().size(), 6u);
+    EXPECT_FALSE(board.boardItems[5]->UnLocked());
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(test.prefs().GetInt("Current_Board_Count_Key"), 6);
+    EXPECT_EQ(Named(), std::vector<std::string>{"OPEN_BOARD_0003"});
+    EXPECT_EQ(wallet->LastBoardUnlockedIndex(), 3);
+    EXPECT_EQ(wallet->LastBoardIndex(), 5);
+
+    engine::LogCapture log;
+    board.boardItems[2]->UnlockedItem();
+    EXPECT_TRUE(log.Contains("Board Item 2has been unlocked"));
+    EXPECT_EQ(wallet->GetCoin(), 5000);
+    EXPECT_EQ(board.BoardItems().size(), 6u);
+}
+
+TEST_F(BoardTest, ABuggedCopyEarnsLessUnlessAntiBugIsActive) {
+    Tree& tree = Species(0);
+    tree.Plant();
+    auto copy = PlantIn(0, 0, tree);
+    const double base = tree.GetCurrentEffectiveDps(tree.CurrentLevel(), copy->seed);
+    ASSERT_GT(base, 0);
+    EXPECT_EQ(copy->GetOxigen(), base);
+    copy->AddBug(true);
+    EXPECT_EQ(copy->GetOxigen(), base * 0.6000000238418579);
+    GameSetting::antiBugActive = true;
+    EXPECT_EQ(copy->GetOxigen(), base);
+    GameSetting::antiBugActive = false;
+    copy->RemoveBug();
+    EXPECT_EQ(copy->GetOxigen(), base);
+}
+
+TEST_F(BoardTest, CopiesOfOlderGenerationsEarnAsFullyGrownAndPlantingCopiesWait) {
+    Tree& tree = Species(1);
+    tree.Plant();
+    auto older = PlantIn(0, 0, tree);
+    tree.upgrader.SetCurrentLevel(tree.MaxLevel());
+    tree.Plant();  // generation 2 at level 1
+    EXPECT_EQ(older->CurrentLevel(), tree.MaxLevel());
+    EXPECT_EQ(older->GetOxigen(), Tree::DpsAt(tree.Index(), tree.MaxLevel()));
+    auto planting = std::make_shared<PlantTree>(&tree, 3);
+    EXPECT_FALSE(planting->Planting());
+    tree.SetPlantting(true);
+    EXPECT_TRUE(planting->Planting());
+    EXPECT_FALSE(older->Planting());
+    EXPECT_EQ(PlantTree().GetOxigen(), 0);
+    EXPECT_EQ(PlantTree(&tree).seed, 0);
+}
+
+TEST_F(BoardTest, TheBoardsIncomeSumsTheBoxAndEveryFilledSlot) {
+    BoardManager& board = BoardManager::Instance();
+    EXPECT_EQ(board.TotalPlantTreeDps(), 0);
+    Tree& first = Species(0);
+    Tree& second = Species(1);
+    first.Plant();
+    second.Plant();
+    PlantIn(0, 0, first);
+    PlantIn(1, 3, second);
+    auto removed = PlantIn(0, 2, second);
+    board.boardItems[0]->Slots()[2].RemoveTree();
+    EXPECT_EQ(removed->tree, nullptr);
+    const double slots = first.GetCurrentEffectiveDps(1, 1) + second.GetCurrentEffectiveDps(1, 1);
+    EXPECT_EQ(board.TotalPlantTreeDps(), slots);
+    BoardManager::collaborators.BoxTreeDps = [] { return 7.0; };
+    EXPECT_EQ(board.TotalPlantTreeDps(), slots + 7.0);
+    // A copy still in its planting countdown counts too, at the generation it is waiting for.
+    second.SetPlantting(true);
+    auto seedling = PlantIn(1, 0, second);
+    seedling->seed = 2;
+    ASSERT_TRUE(seedling->Planting());
+    EXPECT_EQ(board.TotalPlantTreeDps(), slots + 7.0 + second.GetCurrentEffectiveDps(1, 2));
+}
+
+TEST_F(BoardTest, SlotPositionsAreFoundOnlyOnTheBoard) {
+    BoardManager& board = BoardManager::Instance();
+    const std::optional<BoardIndex> found = board.GetBoardItemSlotIndex(board.boardItems[3]->Slots()[2]);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->boardItemIndex, 3);
+    EXPECT_EQ(found->BoardItemSlotIndex, 2);
+    BoardItemSlot elsewhere(0);
+    EXPECT_FALSE(board.GetBoardItemSlotIndex(elsewhere));
+    EXPECT_EQ(board.GetBoardItem("4"), board.boardItems[4].get());
+    EXPECT_EQ(board.GetBoardItem("04"), nullptr);
+    EXPECT_EQ(board.boardItems[1]->GetSlot("3"), &board.boardItems[1]->Slots()[3]);
+}
+
+TEST_F(BoardTest, TheStoredTextOfARow) {
+    Tree& tree = Species(0);
+    tree.Plant();
+    auto copy = PlantIn(1, 2, tree);
+    copy->AddBug(true);
+    const RecordValue value = RecordJsonWriter::ToValue(*BoardManager::Instance().boardItems[1]->GetPersistentData(), {});
+    const std::string empty = "{\n\n            }";
+    EXPECT_EQ(*RecordJson::Print(value).text,
+              "{\n"
+              "    \"key\": \"1\",\n"
+              "    \"unlocked\": true,\n"
+              "    \"canUnlockWithVideo\": false,\n"
+              "    \"slots\": {\n"
+              "        \"0\": {\n"
+              "            \"plantTree\": " + empty + ",\n"
+              "            \"$type\": \"BoardItemSlot+PersistentData\"\n"
+              "        },\n"
+              "        \"1\": {\n"
+              "            \"plantTree\": " + empty + ",\n"
+              "            \"$type\": \"BoardItemSlot+PersistentData\"\n"
+              "        },\n"
+              "        \"2\": {\n"
+              "            \"plantTree\": {\n"
+              "                \"" + tree.Key() + "\": {\n"
+              "                    \"seed\": 1,\n"
+              "                    \"bug\": true,\n"
+              "                    \"$type\": \"PlantTree+PersistentData\"\n"
+              "                }\n"
+              "            },\n"
+              "            \"$type\": \"BoardItemSlot+PersistentData\"\n"
+              "        },\n"
+              "        \"3\": {\n"
+              "            \"plantTree\": " + empty + ",\n"
+              "            \"$type\": \"BoardItemSlot+PersistentData\"\n"
+              "        }\n"
+              "    },\n"
+              "    \"$type\": \"BoardItem+PersistentData\"\n"
+              "}");
+}
+
+// Carries the stored board and trees of one World into a new one, as a restart would.
+struct Restart {
+    explicit Restart(engine::Preferences& from) {
+        for (const char* key : {"KEY_TreeData", "KEY_BoardData"}) texts.emplace_back(key, from.GetString(key));
+        count = from.GetInt("Current_Board_Count_Key", -1);
+    }
+    void Into(testing_support::TestWorld& next) const {
+        for (const auto& [key, text] : texts) next.prefs().SetString(key, text);
+        next.prefs().SetInt("Board_Init_Key", 1);
+        if (count >= 0) next.prefs().SetInt("Current_Board_Count_Key", count);
+        next.world().CreateObject("GameController").AddComponent<GameController>();
+        TreeManager::InitInstance();
+    }
+    std::vector<std::pair<std::string, std::string>> texts;
+    int count;
+};
+
+TEST_F(BoardTest, ABuggedTreeComesBackFromTheStore) {
+    Tree& tree = Species(2);
+    tree.Plant();
+    tree.upgrader.Upgrade(4);
+    PlantIn(3, 2, tree)->AddBug(true);
+    BoardManager::Instance().boardItems[3]->SetShowUnlockVideoButton(false);
+    TreeManager::Instance()->Save();
+    BoardManager::Instance().Save();
+    const Restart restart(test.prefs());
+    const std::string key = tree.Key();
+
+    testing_support::TestWorld next;  // the old catalogue and board are gone from here on
+    restart.Into(next);
+    BoardManager& board = BoardManager::Instance();
+    ASSERT_EQ(board.BoardItems().size(), 5u);
+    EXPECT_FALSE(board.boardData.Board_First_Init);
+    const BoardItemSlot& slot = board.boardItems[3]->Slots()[2];
+    ASSERT_FALSE(slot.Looked());
+    EXPECT_EQ(slot.GetPlantTree()->tree, TreeManager::Instance()->GetTree(key));
+    EXPECT_EQ(slot.GetPlantTree()->seed, 1);
+    EXPECT_TRUE(slot.GetPlantTree()->bug);
+    EXPECT_FALSE(board.boardItems[3]->ShowUnlockVideoButton());
+    EXPECT_TRUE(board.boardItems[3]->Slots()[1].Looked());
+}
+
+TEST_F(BoardTest, ADamagedStoreStillLeavesALockedRowAndKeepsRowsInPlace) {
+    Tree& tree = Species(0);
+    tree.Plant();
+    PlantIn(4, 0, tree);
+    BoardManager::Instance().Save();
+    Restart restart(test.prefs());
+    restart.count = 2;
+    // Row 4's record now claims to be row 9, and one species key is unknown.
+    std::string& boardText = restart.texts[1].second;
+    boardText.replace(boardText.find("\"key\": \"4\""), 10, "\"key\": \"9\"");
+
+    testing_support::TestWorld next;
+    engine::LogCapture log;
+    restart.Into(next);
+    BoardManager& board = BoardManager::Instance();
+    ASSERT_EQ(board.BoardItems().size(), 5u);
+    EXPECT_FALSE(board.boardItems[4]->UnLocked());
+    EXPECT_EQ(board.boardItems[4]->Index(), 4);
+    EXPECT_FALSE(board.boardItems[4]->Slots()[0].Looked());
+    EXPECT_TRUE(log.Contains("kept as row 4"));
+    EXPECT_EQ(next.prefs().GetInt("Current_Board_Count_Key"), 2);  // untouched until the next save
+}
+
+TEST_F(BoardTest, AnUnknownSpeciesLeavesItsSlotEmpty) {
+    Tree& tree = Species(0);
+    tree.Plant();
+    PlantIn(0, 1, tree);
+    BoardManager::Instance().Save();
+    Restart restart(test.prefs());
+    std::string& boardText = restart.texts[1].second;
+    boardText.replace(boardText.find(tree.Key()), tree.Key().size(), "no-such-species");
+
+    testing_support::TestWorld next;
+    engine::LogCapture log;
+    restart.Into(next);
+    const BoardItemSlot& slot = BoardManager::Instance().boardItems[0]->Slots()[1];
+    EXPECT_TRUE(slot.Looked());
+    EXPECT_TRUE(log.Contains("Nothing tree ???"));
+}
+
+}  // namespace
