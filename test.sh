@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
+. scripts/virtual-display.sh
 for preset in asan release; do
   echo "== $preset: build"
   scripts/build.sh "$preset"
