@@ -41,6 +41,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             options.seed = static_cast<uint64_t>(*value);
+        } else if (arg == "--scene") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            options.sceneName = argv[++i];
         } else if (arg == "--script") {
             if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
             options.scriptPath = argv[++i];
@@ -60,6 +63,7 @@ std::string UsageText() {
            "  --data-dir DIR     where the save and the log live (default: " + DefaultDataDirectory() + ")\n"
            "  --seed N           seed the random source, for reproducible runs\n"
            "  --script FILE      play the steps of a replay script\n"
+           "  --scene NAME       start in another scene (developers: UiTest)\n"
            "  --help             this text\n";
 }
 

@@ -11,6 +11,7 @@ struct Options {
     std::string dataDirectory;
     std::optional<uint64_t> seed;
     std::string scriptPath;
+    std::string sceneName;  // start in this registered scene instead of the first one (developers)
     bool help = false;
 };
 

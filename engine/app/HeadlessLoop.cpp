@@ -5,13 +5,17 @@
 
 namespace engine {
 
-uint64_t RunHeadless(World& world, double gameSeconds) {
+uint64_t RunHeadless(World& world, double gameSeconds, const std::function<void()>& beforeFrame,
+                     const std::function<bool()>& done) {
     constexpr double kStep = 1.0 / 60.0;
     const uint64_t first = world.time().FrameCount();
     const double end = world.time().GameTime() + gameSeconds - 1e-9;
     while (!world.IsShutDown()) {
         if (gameSeconds > 0 && world.time().GameTime() >= end) break;
         if (QuitSignalled()) world.RequestQuit();
+        if (beforeFrame) beforeFrame();
+        if (done && done()) break;
+        if (world.QuitRequested() && world.IsPaused()) world.Shutdown();  // a paused game runs no frame to end on
         world.Step(kStep);
     }
     return world.time().FrameCount() - first;

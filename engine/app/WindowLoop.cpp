@@ -50,7 +50,9 @@ void RunWindowed(World& world, const std::function<void()>& beforeFrame) {
         draw.renderer().PollEvents(events);
         for (const WindowEvent& event : events) Apply(world, event);
         if (QuitSignalled()) world.RequestQuit();
-        if (world.QuitRequested()) {
+        if (beforeFrame) beforeFrame();
+        // A quit ends after the next frame (so a last screenshot still lands); a paused game has none.
+        if (world.QuitRequested() && world.IsPaused()) {
             world.Shutdown();
             break;
         }
@@ -59,7 +61,6 @@ void RunWindowed(World& world, const std::function<void()>& beforeFrame) {
             previous = SteadyClock::now();  // the first frame after a resume gets a short step, not the pause
             continue;
         }
-        if (beforeFrame) beforeFrame();
         const double elapsed = std::chrono::duration<double>(frameStart - previous).count();
         previous = frameStart;
         world.Step(elapsed);

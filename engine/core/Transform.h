@@ -18,6 +18,10 @@ class Transform : public Component {
 public:
     Transform() { receivesFrames_ = false; }
 
+    // A new transform of this one's kind: a template instantiated under an interface object gets an
+    // interface transform (RectTransform) as its root.
+    virtual std::unique_ptr<Transform> MakeOfSameKind() const { return std::make_unique<Transform>(); }
+
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     float localRotation() const { return NormalizeDegrees(localRotation_); }

@@ -77,7 +77,9 @@ GameObject& World::MakeObject(std::string name, GameObject* parent, std::unique_
 
 GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
     BuildScope scope(*this);
-    GameObject& root = CreateObject(prefab.name, parent);
+    std::unique_ptr<Transform> rootTransform =
+        parent != nullptr ? parent->transform().MakeOfSameKind() : std::make_unique<Transform>();
+    GameObject& root = MakeObject(prefab.name, parent, std::move(rootTransform));
     if (prefab.IsValid()) {
         prefab.build(root);
     } else {

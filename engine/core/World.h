@@ -72,6 +72,7 @@ public:
     // The same with a Transform subclass (RectTransform for interface objects) as first component.
     template <class TTransform>
     GameObject& CreateObjectWith(std::string name, GameObject* parent = nullptr);
+    // The root gets a transform of the parent's kind (a RectTransform under an interface object).
     GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
 
     void Destroy(GameObject& object);

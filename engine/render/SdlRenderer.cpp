@@ -33,6 +33,9 @@ public:
         if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            // Nothing else of SDL in use (audio keeps it going): shut it down whole, which also
+            // closes its session-bus connection.
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
         }
     }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // RectTransform: the Transform of interface objects — a rectangle placed inside its parent's rectangle.
 //
 //   world.CreateObjectWith<RectTransform>("Panel", &canvasObject);
@@ -54,6 +55,8 @@ enum class Axis { Horizontal, Vertical };
 
 class RectTransform : public Transform {
 public:
+    std::unique_ptr<Transform> MakeOfSameKind() const override { return std::make_unique<RectTransform>(); }
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 anchorMax() const { return anchorMax_; }

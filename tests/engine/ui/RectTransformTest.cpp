@@ -196,3 +196,17 @@ TEST(RectTransformCanvasTest, RootCanvasRelaysWhenTheScreenChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RectTransformInstantiateTest, ATemplateUnderAnInterfaceObjectGetsARectRoot) {
+    testing_support::TestWorld test;
+    engine::GameObject& canvas = engine::UiFactory::MakeCanvas(test.world(), "Canvas");
+    const engine::Prefab popup{"Popup", [](engine::GameObject&) {}};
+    engine::GameObject& underCanvas = test.world().Instantiate(popup, &canvas);
+    engine::GameObject& loose = test.world().Instantiate(popup);
+    EXPECT_NE(dynamic_cast<engine::RectTransform*>(&underCanvas.transform()), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(&loose.transform()), nullptr);
+}
+
+}  // namespace
