@@ -22,7 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The windowed program (a sanitizer build in CI) meets the same display-library leftovers at exit
+// as this test program, so its leak check is off too (see LeakCheckOff.cpp).
 int RunProgram(const std::vector<std::string>& arguments) {
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     std::vector<char*> argv;
     std::vector<std::string> owned = arguments;
     for (std::string& argument : owned) argv.push_back(argument.data());
