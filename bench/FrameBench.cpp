@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameLoop.h"
 #include "engine/core/Core.h"
 
 namespace {
@@ -37,14 +37,7 @@ void BM_FrameWithIdleComponentsAndRoutines(benchmark::State& state) {
     }
     for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);  // settle: starts done, buffers grown
 
-    const uint64_t before = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    bench::StepFramesCountingAllocations(state, world);
     state.counters["routines"] = static_cast<double>(world.Routines().Count());
 }
 BENCHMARK(BM_FrameWithIdleComponentsAndRoutines);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameLoop.h"
 #include "engine/core/Core.h"
 #include "framework/Excute.h"
 #include "framework/Timer.h"
@@ -28,14 +28,7 @@ void BM_TimerPumpFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 10; ++i) world.Step(1.0 / 60.0);  // settle: the pump has started, lists have grown
 
-    const uint64_t before = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    bench::StepFramesCountingAllocations(state, world);
     state.counters["timers"] = static_cast<double>(Excute::instance->timer.size());
     benchmark::DoNotOptimize(updates);
 }

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/FrameLoop.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,14 +17,7 @@ void RunSteadyFrames(benchmark::State& state, const Setup& setup) {
     setup(world);
     for (int i = 0; i < 120; ++i) world.Step(1.0 / 60.0);  // settle: starts done, pools grown
 
-    const uint64_t before = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    bench::StepFramesCountingAllocations(state, world);
     state.counters["tweens"] = static_cast<double>(world.GetSystem<engine::TweenManager>().RunningCount());
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The measured loop of the frame benchmarks: one World::Step per benchmark iteration at 60 fps,
+// and the heap allocations per frame reported as the counter "allocations_per_frame".
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/core/World.h"
+
+namespace bench {
+
+inline void SettleFrames(engine::World& world, int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
+}
+
+inline void StepFramesCountingAllocations(benchmark::State& state, engine::World& world) {
+    const uint64_t before = AllocationCount();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames > 0 ? frames : 1);
+}
+
+}  // namespace bench
