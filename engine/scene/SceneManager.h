@@ -55,7 +55,9 @@ public:
 
     void LoadScene(const std::string& name);
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
-    // Builds the named scene at once (the program's first scene, tests).
+    // Builds the named scene at once (the program's first scene, tests). The old scene's objects are
+    // freed before it returns, so never call it from a hook or callback of one of them: in a frame,
+    // use LoadScene.
     bool LoadSceneNow(const std::string& name);
 
     // Progress values of the frames of a background load, in order; after the last one the load stays
