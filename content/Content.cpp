@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "engine/core/World.h"
+#include "content/dev/PopupTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,7 @@ void RegisterContent(engine::World& world) {
     // The first scene stays empty until the loader and the game's scenes exist.
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
+    world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
 }
 
 }  // namespace content

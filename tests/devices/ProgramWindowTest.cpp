@@ -85,6 +85,30 @@ TEST(ProgramWindowTest, AScriptedTapChangesWhatTheWindowDraws) {
     fs::remove_all(folder);
 }
 
+TEST(ProgramWindowTest, TheSampleDialogDrawsOverItsDimPanel) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    const char* binDir = std::getenv("GROVE_TEST_BIN_DIR");
+    ASSERT_NE(binDir, nullptr);
+    const fs::path folder = fs::temp_directory_path() / ("grove-popup-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path shot = folder / "popup.png";
+    const fs::path script = folder / "popup.replay";
+    std::ofstream(script) << "wait 1\nscreenshot " << shot.string() << "\nquit\n";
+
+    ASSERT_EQ(RunProgram({std::string(binDir) + "/grove", "--scene", "PopupTest", "--script", script.string(),
+                          "--data-dir", (folder / "data").string()}),
+              0);
+    const auto frame = engine::Renderer::LoadPng(shot.string());
+    ASSERT_TRUE(frame);
+    // Canvas point (origin at the centre, 1920 units high) to a pixel of the 540 × 960 window.
+    auto at = [&](float x, float y) { return frame->Get(static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2)); };
+    const engine::Color card = at(-300, 150);
+    EXPECT_GT(card.r, 0.9f) << "the dialog's cream card";
+    const engine::Color sky = at(-500, 650);
+    EXPECT_LT(sky.r + sky.g + sky.b, 0.6f) << "the sky behind the dialog, dimmed by the panel";
+    fs::remove_all(folder);
+}
+
 TEST(ProgramWindowTest, AScriptPathThatFindsNothingStopsTheRunWithStatusTwo) {
     const char* binDir = std::getenv("GROVE_TEST_BIN_DIR");
     ASSERT_NE(binDir, nullptr);
