@@ -9,6 +9,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
 
 namespace engine {
 namespace {
@@ -56,7 +57,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
-    return detail::MakeSdlOffscreenRenderer(width, height);
+    return std::make_unique<detail::SoftwareRenderer>(width, height);
 }
 
 std::unique_ptr<Renderer> Renderer::CreateNull() { return std::make_unique<NullRenderer>(); }

@@ -5,8 +5,9 @@
 //                                can be, software otherwise; vsync off. A window that is not 9:16
 //                                shows the largest centred 9:16 area with black bars: that area is
 //                                the screen the camera sees.
-//   CreateOffscreen(w, h)        SDL's software renderer on a memory surface of w × h: needs no
-//                                display; for headless screenshots and benchmarks.
+//   CreateOffscreen(w, h)        the engine's software rasteriser on a frame of w × h in memory
+//                                (SoftwareRenderer.h): needs no display; for headless screenshots
+//                                and benchmarks.
 //   CreateNull()                 draws nothing and costs nothing (headless runs and tests).
 //
 // Textures: sprite and text textures are uploaded from Sprites::Pixels on first use and again when

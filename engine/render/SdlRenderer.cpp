@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprites.h"
 
 namespace engine::detail {
@@ -16,11 +19,12 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp
 
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
-        : window_(window), surface_(surface), renderer_(renderer) {
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RendererInfo info;
-        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+            software_ = std::make_unique<SoftwareRenderer>(1, 1);
+        }
         UpdateViewport();
     }
 
@@ -28,25 +32,24 @@ public:
         for (GpuTexture& texture : textures_) {
             if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
         }
+        if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
         SDL_DestroyRenderer(renderer_);
-        if (surface_ != nullptr) SDL_FreeSurface(surface_);
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            // Nothing else of SDL in use (audio keeps it going): shut it down whole, which also
-            // closes its session-bus connection.
-            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
-        }
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Nothing else of SDL in use (audio keeps it going): shut it down whole, which also
+        // closes its session-bus connection.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     int screenWidth() const override { return viewport_.w; }
     int screenHeight() const override { return viewport_.h; }
-    void SetClearColor(Color color) override { clear_ = color; }
+    void SetClearColor(Color color) override {
+        clear_ = color;
+        if (software_ != nullptr) software_->SetClearColor(color);
+    }
 
     void Render(const DrawList& list, const Camera& camera) override {
         UpdateViewport();
-        stats_ = {};
-        ConvertVertices(list, camera);
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         int outputWidth = 0;
@@ -56,12 +59,15 @@ public:
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
         }
-        // A frame that starts with an opaque full-screen rectangle (a background) needs no clearing.
-        if (!StartsWithOpaqueCover(list)) {
-            SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
-            SDL_RenderFillRect(renderer_, &viewport_);
+        if (software_ != nullptr) {
+            RenderSoftware(list, camera);
+            return;
         }
-        for (const DrawCommand& command : list.Commands()) DrawCommandOf(command, camera);
+        stats_ = {};
+        ConvertVertices(list, camera);
+        SDL_SetRenderDrawColor(renderer_, ToByte(clear_.r), ToByte(clear_.g), ToByte(clear_.b), 255);
+        SDL_RenderFillRect(renderer_, &viewport_);
+        for (const DrawCommand& command : list.Commands()) DrawCommandOf(command, list.Indices(), camera);
         SDL_RenderSetClipRect(renderer_, nullptr);
         stats_.liveTextures = liveTextures_;
     }
@@ -72,6 +78,7 @@ public:
     }
 
     Bitmap ReadPixels() override {
+        if (software_ != nullptr) return software_->ReadPixels();
         Bitmap pixels(viewport_.w, viewport_.h);
         if (SDL_RenderReadPixels(renderer_, &viewport_, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), viewport_.w * 4) != 0) {
             Log::Error(std::string("ReadPixels: ") + SDL_GetError());
@@ -83,12 +90,11 @@ public:
     }
 
     void PollEvents(std::vector<WindowEvent>& out) override {
-        if (window_ == nullptr) return;
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) Translate(event, out);
     }
 
-    RenderStats stats() const override { return stats_; }
+    RenderStats stats() const override { return software_ != nullptr ? software_->stats() : stats_; }
 
 private:
     struct GpuTexture {
@@ -100,14 +106,35 @@ private:
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        width = std::max(width, 1);
-        height = std::max(height, 1);
-        if (window_ == nullptr) {
-            viewport_ = {0, 0, width, height};
-            return;
-        }
-        const Letterbox box = Letterbox::For(width, height);
+        const Letterbox box = Letterbox::For(std::max(width, 1), std::max(height, 1));
         viewport_ = {box.x, box.y, box.width, box.height};
+    }
+
+    // SDL's software renderer rasterises triangles slowly and pays per call: the frame is drawn by
+    // the engine's rasteriser and shown as one texture.
+    void RenderSoftware(const DrawList& list, const Camera& camera) {
+        if (software_->screenWidth() != viewport_.w || software_->screenHeight() != viewport_.h) {
+            software_->Resize(viewport_.w, viewport_.h);
+            if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+            frameTexture_ = nullptr;
+        }
+        if (frameTexture_ == nullptr) frameTexture_ = MakeFrameTexture();
+        software_->Render(list, camera);
+        if (frameTexture_ == nullptr) return;
+        SDL_UpdateTexture(frameTexture_, nullptr, software_->frame().data(), viewport_.w * 4);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, &viewport_);
+    }
+
+    SDL_Texture* MakeFrameTexture() {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 viewport_.w, viewport_.h);
+        if (texture == nullptr) {
+            if (!frameTextureFailed_) Log::Error(std::string("No frame texture, the window shows nothing: ") + SDL_GetError());
+            frameTextureFailed_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the frame is opaque
+        return texture;
     }
 
     SDL_FPoint ToPixels(Vector2 world, const Camera& camera) const {
@@ -125,12 +152,9 @@ private:
             vertices_[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
             vertices_[i].tex_coord = {v.uv.x, v.uv.y};
         }
-        const std::vector<uint32_t>& sourceIndices = list.Indices();
-        indices_.resize(sourceIndices.size());
-        for (size_t i = 0; i < sourceIndices.size(); ++i) indices_[i] = static_cast<int>(sourceIndices[i]);
     }
 
-    void ApplyClip(const DrawCommand& command, const Camera& camera) {
+    bool ApplyClip(const DrawCommand& command, const Camera& camera) {
         SDL_Rect clip = viewport_;
         if (command.clip) {
             const SDL_FPoint topLeft = ToPixels({command.clip->xMin, command.clip->yMax}, camera);
@@ -139,133 +163,31 @@ private:
             const int top = static_cast<int>(std::lround(topLeft.y));
             const SDL_Rect wanted{left, top, std::max(0, static_cast<int>(std::lround(bottomRight.x)) - left),
                                   std::max(0, static_cast<int>(std::lround(bottomRight.y)) - top)};
-            if (SDL_IntersectRect(&wanted, &viewport_, &clip) == SDL_FALSE) clip = {viewport_.x, viewport_.y, 0, 0};
+            if (SDL_IntersectRect(&wanted, &viewport_, &clip) == SDL_FALSE) return false;
         }
-        if (clip.w <= 0 || clip.h <= 0) {
-            clipEmpty_ = true;
-            return;
-        }
-        clipEmpty_ = false;
+        if (clip.w <= 0 || clip.h <= 0) return false;
         SDL_RenderSetClipRect(renderer_, &clip);
+        return true;
     }
 
-    void DrawCommandOf(const DrawCommand& command, const Camera& camera) {
-        if (command.indexCount == 0) return;
-        ApplyClip(command, camera);
-        if (clipEmpty_) return;
+    void DrawCommandOf(const DrawCommand& command, const std::vector<uint32_t>& indices, const Camera& camera) {
+        if (command.indexCount == 0 || !ApplyClip(command, camera)) return;
         SDL_Texture* texture = command.texture.id == 0 ? nullptr : TextureFor(command.texture);
         if (command.texture.id != 0 && texture == nullptr) return;
         ++stats_.drawCalls;
         stats_.triangles += command.indexCount / 3;
-        if (software_) {
-            DrawSoftware(command, texture);
-        } else {
-            DrawTriangles(texture, command.firstIndex, command.indexCount);
-        }
+        DrawTriangles(texture, {indices.data() + command.firstIndex, command.indexCount});
     }
 
-    void DrawTriangles(SDL_Texture* texture, uint32_t first, uint32_t count) {
-        if (count == 0) return;
+    // Hands SDL only the vertices the command uses: it walks every vertex it is given.
+    void DrawTriangles(SDL_Texture* texture, std::span<const uint32_t> indices) {
+        const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
+        const uint32_t first = *low;
+        callIndices_.resize(indices.size());
+        for (size_t i = 0; i < indices.size(); ++i) callIndices_[i] = static_cast<int>(indices[i] - first);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data() + first, static_cast<int>(count));
-    }
-
-    // SDL's software renderer rasterises triangles slowly but copies and fills rectangles fast, and
-    // fills opaque ones without blending: upright one-colour quads (two triangles (a, b, c), (a, c, d),
-    // as images emit them) become rectangle copies and fills, in order with the other triangles.
-    void DrawSoftware(const DrawCommand& command, SDL_Texture* texture) {
-        const uint32_t end = command.firstIndex + command.indexCount;
-        uint32_t pending = command.firstIndex;  // first triangle not drawn yet
-        uint32_t at = command.firstIndex;
-        while (at + 3 <= end) {
-            SDL_FRect target;
-            SDL_Rect source;
-            if (at + 6 <= end && UprightQuad(at, texture, target, source)) {
-                DrawTriangles(texture, pending, at - pending);
-                DrawRect(texture, vertices_[static_cast<size_t>(indices_[at])].color, target, source);
-                at += 6;
-                pending = at;
-            } else {
-                at += 3;
-            }
-        }
-        DrawTriangles(texture, pending, end - pending);
-    }
-
-    bool StartsWithOpaqueCover(const DrawList& list) const {
-        if (list.Commands().empty()) return false;
-        const DrawCommand& first = list.Commands().front();
-        if (first.texture.id != 0 || first.clip || first.indexCount < 6) return false;
-        SDL_FRect target;
-        SDL_Rect unused;
-        if (!UprightQuad(first.firstIndex, nullptr, target, unused)) return false;
-        if (vertices_[static_cast<size_t>(indices_[first.firstIndex])].color.a != 255) return false;
-        constexpr float kSlack = 0.25f;  // world-to-pixel rounding
-        return target.x <= static_cast<float>(viewport_.x) + kSlack && target.y <= static_cast<float>(viewport_.y) + kSlack &&
-               target.x + target.w >= static_cast<float>(viewport_.x + viewport_.w) - kSlack &&
-               target.y + target.h >= static_cast<float>(viewport_.y + viewport_.h) - kSlack;
-    }
-
-    bool UprightQuad(uint32_t at, SDL_Texture* texture, SDL_FRect& target, SDL_Rect& source) const {
-        const int* i = indices_.data() + at;
-        if (i[3] != i[0] || i[4] != i[2]) return false;
-        const SDL_Vertex& bl = vertices_[static_cast<size_t>(i[0])];
-        const SDL_Vertex& tl = vertices_[static_cast<size_t>(i[1])];
-        const SDL_Vertex& tr = vertices_[static_cast<size_t>(i[2])];
-        const SDL_Vertex& br = vertices_[static_cast<size_t>(i[5])];
-        const bool upright = bl.position.x == tl.position.x && tl.position.y == tr.position.y &&
-                             tr.position.x == br.position.x && br.position.y == bl.position.y &&
-                             bl.position.x < tr.position.x && tr.position.y < bl.position.y;
-        if (!upright) return false;
-        auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
-            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-        };
-        if (!sameColor(bl.color, tl.color) || !sameColor(bl.color, tr.color) || !sameColor(bl.color, br.color)) return false;
-        target = {bl.position.x, tr.position.y, tr.position.x - bl.position.x, bl.position.y - tr.position.y};
-        if (texture == nullptr) return true;
-        const bool straightUv = bl.tex_coord.x == tl.tex_coord.x && tl.tex_coord.y == tr.tex_coord.y &&
-                                tr.tex_coord.x == br.tex_coord.x && br.tex_coord.y == bl.tex_coord.y &&
-                                bl.tex_coord.x < tr.tex_coord.x && tr.tex_coord.y < bl.tex_coord.y;
-        if (!straightUv) return false;
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-        const auto texel = [](float uv, int size) { return static_cast<int>(std::lround(uv * static_cast<float>(size))); };
-        source.x = texel(tl.tex_coord.x, width);
-        source.y = texel(tl.tex_coord.y, height);
-        source.w = texel(br.tex_coord.x, width) - source.x;
-        source.h = texel(br.tex_coord.y, height) - source.y;
-        return source.w > 0 && source.h > 0;
-    }
-
-    // Rounds each edge to a pixel (not the position and the size apart), so rects sharing an edge,
-    // as nine-slice parts do, meet without a gap or an overlap.
-    static SDL_Rect PixelEdges(const SDL_FRect& rect) {
-        const int left = static_cast<int>(std::lround(rect.x));
-        const int top = static_cast<int>(std::lround(rect.y));
-        return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left,
-                static_cast<int>(std::lround(rect.y + rect.h)) - top};
-    }
-
-    void DrawRect(SDL_Texture* texture, const SDL_Color& color, const SDL_FRect& target, const SDL_Rect& source) {
-        SDL_Rect pixels = PixelEdges(target);
-        if (pixels.w <= 0 || pixels.h <= 0) return;
-        if (texture == nullptr) {
-            SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(renderer_, &pixels);
-            return;
-        }
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        // Within half a pixel of the texture's own size (rasterised text): copy it 1:1, sharp and on
-        // the renderer's fastest path.
-        if (std::abs(target.w - static_cast<float>(source.w)) < 0.5f && std::abs(target.h - static_cast<float>(source.h)) < 0.5f) {
-            pixels.w = source.w;
-            pixels.h = source.h;
-        }
-        SDL_RenderCopy(renderer_, texture, &source, &pixels);
+        SDL_RenderGeometry(renderer_, texture, vertices_.data() + first, static_cast<int>(*high - first + 1),
+                           callIndices_.data(), static_cast<int>(callIndices_.size()));
     }
 
     SDL_Texture* TextureFor(TextureHandle handle) {
@@ -290,7 +212,6 @@ private:
     }
 
     SDL_Texture* Upload(const Bitmap& pixels) {
-        // ARGB8888 is what SDL's software blitters are fastest with, and native for GPU renderers.
         SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  pixels.width, pixels.height);
         if (texture == nullptr) {
@@ -302,8 +223,7 @@ private:
                           SDL_PIXELFORMAT_ARGB8888, upload_.data(), pixels.width * 4);
         SDL_UpdateTexture(texture, nullptr, upload_.data(), pixels.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        // Software scaling with filtering goes through a temporary surface per copy: too slow.
-        SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         return texture;
     }
 
@@ -392,18 +312,18 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     SDL_Rect viewport_{0, 0, 1, 1};
     Color clear_ = Color::Black();
+    std::unique_ptr<SoftwareRenderer> software_;  // set when SDL's renderer is a software one
+    SDL_Texture* frameTexture_ = nullptr;         // the software frame, shown each Render
+    bool frameTextureFailed_ = false;             // logged once
     std::vector<GpuTexture> textures_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<int> callIndices_;
     std::vector<uint8_t> upload_;
     RenderStats stats_;
     uint32_t liveTextures_ = 0;
-    bool clipEmpty_ = false;
-    bool software_ = false;
     bool minimized_ = false;
 };
 
@@ -433,23 +353,7 @@ std::unique_ptr<Renderer> MakeSdlWindowRenderer(const std::string& title, int wi
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(window, nullptr, renderer);
-}
-
-std::unique_ptr<Renderer> MakeSdlOffscreenRenderer(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        Log::Error(std::string("Offscreen renderer: no surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer == nullptr) {
-        Log::Error(std::string("Offscreen renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::make_unique<SdlRenderer>(nullptr, surface, renderer);
+    return std::make_unique<SdlRenderer>(window, renderer);
 }
 
 }  // namespace engine::detail

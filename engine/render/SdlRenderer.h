@@ -1,5 +1,6 @@
 #pragma once
-// The SDL backends behind Renderer::CreateWindowed and Renderer::CreateOffscreen (see Renderer.h).
+// The SDL window backend behind Renderer::CreateWindowed (see Renderer.h). With SDL's software
+// renderer (no accelerated one), frames are drawn by SoftwareRenderer and shown as one texture.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,5 @@
 namespace engine::detail {
 
 std::unique_ptr<Renderer> MakeSdlWindowRenderer(const std::string& title, int width, int height);
-std::unique_ptr<Renderer> MakeSdlOffscreenRenderer(int width, int height);
 
 }  // namespace engine::detail

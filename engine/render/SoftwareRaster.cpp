@@ -1,0 +1,267 @@
+#include "engine/render/SoftwareRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+// Positions are snapped to 1/256 pixel so rectangles and triangles decide coverage alike.
+constexpr float kSubpixels = 256.0f;
+constexpr float kFarthest = 1048576.0f;  // pixels; farther coordinates are clamped (no overflow)
+
+// round(x / 255) for x up to 255 × 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t Pack(Rgba8 c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+// `src` over `dst` with coverage `alpha` (1..254); the result is opaque.
+inline uint32_t Blend(uint32_t src, uint32_t dst, uint32_t alpha) {
+    const uint32_t rest = 255 - alpha;
+    uint32_t rb = (src & 0xFF00FFu) * alpha + (dst & 0xFF00FFu) * rest + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    const uint32_t g = Div255(((src >> 8) & 0xFFu) * alpha + ((dst >> 8) & 0xFFu) * rest);
+    return kOpaque | rb | (g << 8);
+}
+
+// A straight-alpha pixel onto the frame: skipped when clear, stored when opaque, blended otherwise.
+inline void Put(uint32_t& dst, uint32_t src) {
+    const uint32_t alpha = src >> 24;
+    if (alpha == 255) {
+        dst = src;
+    } else if (alpha != 0) {
+        dst = Blend(src, dst, alpha);
+    }
+}
+
+inline uint32_t Tinted(uint32_t texel, Rgba8 tint) {
+    const uint32_t a = Div255((texel >> 24) * tint.a);
+    const uint32_t r = Div255(((texel >> 16) & 0xFFu) * tint.r);
+    const uint32_t g = Div255(((texel >> 8) & 0xFFu) * tint.g);
+    const uint32_t b = Div255((texel & 0xFFu) * tint.b);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline int64_t Fixed(float pixels) {
+    return std::llround(std::clamp(pixels, -kFarthest, kFarthest) * kSubpixels);
+}
+
+// The first pixel whose centre is at or past an edge at `pixels` (left and top edges are inside,
+// right and bottom ones outside).
+inline int EdgeToPixel(float pixels) { return static_cast<int>((Fixed(pixels) + 127) >> 8); }
+
+inline int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+inline int TexelAt(float position, int low, int high) {
+    if (!(position >= static_cast<float>(low))) return low;  // NaN too
+    if (position >= static_cast<float>(high)) return high;
+    return static_cast<int>(position);
+}
+
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {left, top, 0, 0};
+    return {left, top, right - left, bottom - top};
+}
+
+// A triangle edge's function (area × the barycentric weight of the vertex it faces) at the first
+// pixel centre of the bounds, and its steps a pixel right and a pixel down.
+struct Edge {
+    int64_t stepX, stepY, atStart;
+    int64_t bias;  // 1 when a centre exactly on the edge is inside (top and left edges)
+};
+
+// Positions in 1/256 pixel, wound so the inside is positive; edge i faces vertex i.
+void MakeEdges(const int64_t (&x)[3], const int64_t (&y)[3], int left, int top, Edge (&edges)[3]) {
+    const int64_t startX = int64_t{left} * 256 + 128;
+    const int64_t startY = int64_t{top} * 256 + 128;
+    for (int i = 0; i < 3; ++i) {
+        const int from = (i + 1) % 3;
+        const int to = (i + 2) % 3;
+        const int64_t dx = x[to] - x[from];
+        const int64_t dy = y[to] - y[from];
+        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        edges[i] = {-dy * 256, dx * 256, dx * (startY - y[from]) - dy * (startX - x[from]), topLeft ? 1 : 0};
+    }
+}
+
+// The colour a triangle puts at a pixel, from the barycentric weights of its second and third vertices.
+struct TriangleShader {
+    const RasterVertex* v[3];
+    const RasterTexture* texture;
+    bool flat;  // one colour at every vertex
+
+    uint8_t Channel(float w1, float w2, uint8_t Rgba8::*part) const {
+        const float base = static_cast<float>(v[0]->color.*part);
+        const float value = base + w1 * (static_cast<float>(v[1]->color.*part) - base) +
+                            w2 * (static_cast<float>(v[2]->color.*part) - base);
+        return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+    }
+
+    uint32_t At(float w1, float w2) const {
+        const Rgba8 color = flat ? v[0]->color
+                                 : Rgba8{Channel(w1, w2, &Rgba8::r), Channel(w1, w2, &Rgba8::g),
+                                         Channel(w1, w2, &Rgba8::b), Channel(w1, w2, &Rgba8::a)};
+        if (texture == nullptr) return Pack(color);
+        const float u = v[0]->u + w1 * (v[1]->u - v[0]->u) + w2 * (v[2]->u - v[0]->u);
+        const float t = v[0]->v + w1 * (v[1]->v - v[0]->v) + w2 * (v[2]->v - v[0]->v);
+        const int column = TexelAt(u * static_cast<float>(texture->width), 0, texture->width - 1);
+        const int row = TexelAt(t * static_cast<float>(texture->height), 0, texture->height - 1);
+        return Tinted(texture->pixels[static_cast<size_t>(row) * static_cast<size_t>(texture->width) + static_cast<size_t>(column)], color);
+    }
+};
+
+}  // namespace
+
+void RasterTexture::Assign(const Bitmap& bitmap) {
+    width = bitmap.width;
+    height = bitmap.height;
+    pixels.resize(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
+    uint32_t alphaAll = 0xFF;
+    const uint8_t* rgba = bitmap.rgba.data();
+    for (size_t i = 0; i < pixels.size(); ++i, rgba += 4) {
+        pixels[i] = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) | uint32_t{rgba[2]};
+        alphaAll &= rgba[3];
+    }
+    opaque = alphaAll == 0xFF;
+}
+
+void RasterTexture::Release() {
+    pixels = {};
+    width = 0;
+    height = 0;
+    opaque = false;
+}
+
+void SoftwareRaster::SetTarget(uint32_t* pixels, int width, int height, int pitch) {
+    pixels_ = pixels;
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pitch_ = pitch;
+    ResetClip();
+}
+
+bool SoftwareRaster::SetClip(const EdgeRect& clip) {
+    ResetClip();
+    clip_ = Covered(clip);
+    return clip_.width > 0 && clip_.height > 0;
+}
+
+void SoftwareRaster::ResetClip() { clip_ = {0, 0, width_, height_}; }
+
+void SoftwareRaster::Fill(uint32_t argb) {
+    for (int y = 0; y < height_; ++y) std::fill_n(Row(y), width_, argb);
+}
+
+PixelRect SoftwareRaster::Covered(const EdgeRect& target) const {
+    const int left = EdgeToPixel(target.left);
+    const int top = EdgeToPixel(target.top);
+    const int right = EdgeToPixel(target.right);
+    const int bottom = EdgeToPixel(target.bottom);
+    if (right <= left || bottom <= top) return {};
+    return Intersect({left, top, right - left, bottom - top}, clip_);
+}
+
+void SoftwareRaster::FillRect(const EdgeRect& target, Rgba8 color) {
+    if (color.a == 0) return;
+    const PixelRect area = Covered(target);
+    if (area.width <= 0 || area.height <= 0) return;
+    const uint32_t argb = Pack(color) | kOpaque;
+    if (color.a == 255) {
+        for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(Row(y) + area.x, area.width, argb);
+        return;
+    }
+    const uint32_t alpha = color.a;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        uint32_t* row = Row(y) + area.x;
+        for (int x = 0; x < area.width; ++x) row[x] = Blend(argb, row[x], alpha);
+    }
+}
+
+void SoftwareRaster::CopyRect(const RasterTexture& texture, const EdgeRect& source, const EdgeRect& target, Rgba8 tint) {
+    if (tint.a == 0 || texture.Empty()) return;
+    const PixelRect area = Covered(target);
+    if (area.width <= 0 || area.height <= 0) return;
+    // Texel of each pixel centre, kept inside the source rect (neighbours in a sheet never bleed in).
+    const float stepX = (source.right - source.left) / (target.right - target.left);
+    const float stepY = (source.bottom - source.top) / (target.bottom - target.top);
+    const int firstColumn = Clamp(static_cast<int>(std::floor(source.left)), 0, texture.width - 1);
+    const int lastColumn = Clamp(static_cast<int>(std::ceil(source.right)) - 1, firstColumn, texture.width - 1);
+    const int firstRow = Clamp(static_cast<int>(std::floor(source.top)), 0, texture.height - 1);
+    const int lastRow = Clamp(static_cast<int>(std::ceil(source.bottom)) - 1, firstRow, texture.height - 1);
+    columns_.resize(static_cast<size_t>(area.width));
+    for (int x = 0; x < area.width; ++x) {
+        const float centre = static_cast<float>(area.x + x) + 0.5f;
+        columns_[static_cast<size_t>(x)] = TexelAt(source.left + (centre - target.left) * stepX, firstColumn, lastColumn);
+    }
+    const int* columns = columns_.data();
+    const bool white = tint == Rgba8{};
+    const bool opaque = texture.opaque && tint.a == 255;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        const int texelRow = TexelAt(source.top + (centre - target.top) * stepY, firstRow, lastRow);
+        const uint32_t* from = texture.pixels.data() + static_cast<ptrdiff_t>(texelRow) * texture.width;
+        uint32_t* row = Row(y) + area.x;
+        if (white && opaque) {
+            for (int x = 0; x < area.width; ++x) row[x] = from[columns[x]];
+        } else if (white) {
+            for (int x = 0; x < area.width; ++x) Put(row[x], from[columns[x]]);
+        } else if (opaque) {
+            for (int x = 0; x < area.width; ++x) row[x] = Tinted(from[columns[x]], tint) | kOpaque;
+        } else {
+            for (int x = 0; x < area.width; ++x) Put(row[x], Tinted(from[columns[x]], tint));
+        }
+    }
+}
+
+void SoftwareRaster::Triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterTexture* texture) {
+    if (texture != nullptr && texture->Empty()) return;
+    TriangleShader shader{{&a, &b, &c}, texture, a.color == b.color && a.color == c.color};
+    int64_t x[3], y[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(shader.v[i]->x) || !std::isfinite(shader.v[i]->y)) return;
+        x[i] = Fixed(shader.v[i]->x);
+        y[i] = Fixed(shader.v[i]->y);
+    }
+    int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+    if (area == 0) return;
+    if (area < 0) {  // wind them so the inside is on the positive side of every edge
+        std::swap(shader.v[1], shader.v[2]);
+        std::swap(x[1], x[2]);
+        std::swap(y[1], y[2]);
+        area = -area;
+    }
+    const int left = std::max(clip_.x, static_cast<int>(std::min({x[0], x[1], x[2]}) >> 8));
+    const int right = std::min(clip_.x + clip_.width - 1, static_cast<int>(std::max({x[0], x[1], x[2]}) >> 8));
+    const int top = std::max(clip_.y, static_cast<int>(std::min({y[0], y[1], y[2]}) >> 8));
+    const int bottom = std::min(clip_.y + clip_.height - 1, static_cast<int>(std::max({y[0], y[1], y[2]}) >> 8));
+    if (left > right || top > bottom) return;
+
+    Edge edges[3];
+    MakeEdges(x, y, left, top, edges);
+    const float inverseArea = 1.0f / static_cast<float>(area);
+    for (int py = top; py <= bottom; ++py) {
+        const int64_t rowsDown = py - top;
+        int64_t w0 = edges[0].atStart + edges[0].stepY * rowsDown;
+        int64_t w1 = edges[1].atStart + edges[1].stepY * rowsDown;
+        int64_t w2 = edges[2].atStart + edges[2].stepY * rowsDown;
+        uint32_t* row = Row(py);
+        for (int px = left; px <= right; ++px, w0 += edges[0].stepX, w1 += edges[1].stepX, w2 += edges[2].stepX) {
+            if (w0 + edges[0].bias <= 0 || w1 + edges[1].bias <= 0 || w2 + edges[2].bias <= 0) continue;
+            Put(row[px], shader.At(static_cast<float>(w1) * inverseArea, static_cast<float>(w2) * inverseArea));
+        }
+    }
+}
+
+}  // namespace engine
