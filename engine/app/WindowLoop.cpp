@@ -35,6 +35,7 @@ void Apply(World& world, const WindowEvent& event) {
             if (!event.repeat) input.KeyDown(KeyFromName(event.key));
             break;
         case WindowEvent::Type::KeyUp: input.KeyUp(KeyFromName(event.key)); break;
+        case WindowEvent::Type::TextInput: input.TypeText(event.text); break;
     }
 }
 

@@ -48,6 +48,7 @@ struct WindowEvent {
         MouseWheel,    // wheelX, wheelY (positive y: away from the user)
         KeyDown,       // key: SDL's key name ("Escape", "Return", "A", "Space", "Left"...), repeat
         KeyUp,
+        TextInput,     // text: what the keyboard typed, UTF-8 (for text fields)
     };
     Type type = Type::Quit;
     int windowX = 0;             // pixels from the window's top-left
@@ -58,6 +59,7 @@ struct WindowEvent {
     float wheelX = 0.0f;
     float wheelY = 0.0f;
     std::string key;
+    std::string text;
     bool repeat = false;
     int width = 0;               // Resized
     int height = 0;

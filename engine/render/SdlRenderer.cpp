@@ -279,6 +279,10 @@ private:
                 translated.key = SDL_GetKeyName(event.key.keysym.sym);
                 translated.repeat = event.key.repeat != 0;
                 break;
+            case SDL_TEXTINPUT:
+                translated.type = WindowEvent::Type::TextInput;
+                translated.text = event.text.text;
+                break;
             default:
                 return;
         }
