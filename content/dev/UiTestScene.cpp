@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "content/popups/PopupKit.h"
+#include "content/popups/PopupLook.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,17 @@ void MakeShapes(engine::GameObject& canvas) {
     bar.SetFillAmount(0.4f);
 }
 
+// Painted sprites: a plain one, one on a glow, and a nine-slice panel stretched wide.
+void MakeSprites(engine::GameObject& canvas) {
+    namespace popups = content::popups;
+    popups::RegisterPopupKitSprites();
+    popups::MakeIcon(canvas, popups::kCoinSprite, {160, 160}, {-300, 760}, false);
+    popups::MakeIcon(canvas, popups::kLeafSprite, {200, 200}, {0, 760});
+    engine::Image& pill = UiFactory::MakeImage(canvas, "Pill", {300, 110}, popups::palette::VideoButton,
+                                               engine::Sprites::Find(popups::kButtonSprite), {300, 760});
+    pill.SetType(engine::ImageType::Sliced);
+}
+
 }  // namespace
 
 void BuildUiTestScene(engine::World& world) {
@@ -39,6 +53,7 @@ void BuildUiTestScene(engine::World& world) {
     engine::GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     UiFactory::Stretch(*UiFactory::MakeImage(canvas, "Background", {1080, 1920}, kBackground).rectTransform());
     MakeShapes(canvas);
+    MakeSprites(canvas);
 
     engine::Image& panel = UiFactory::MakeImage(canvas, "Panel", {800, 420}, kPanelIdle, nullptr, {0, 80});
     engine::Text& label = UiFactory::MakeText(panel.gameObject(), "Label", "Tapped <color=#C0392B>0</color> times", 64,
