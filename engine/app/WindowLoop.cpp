@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/QuitSignals.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -20,8 +21,15 @@ void Apply(World& world, const WindowEvent& event) {
     Input& input = world.GetSystem<Input>();
     switch (event.type) {
         case WindowEvent::Type::Quit: world.RequestQuit(); break;
-        case WindowEvent::Type::Minimized: world.SetPaused(true); break;
-        case WindowEvent::Type::Restored: world.SetPaused(false); break;
+        // A game in the background is silent as well as still.
+        case WindowEvent::Type::Minimized:
+            world.SetPaused(true);
+            world.GetSystem<AudioSystem>().SetMuted(true);
+            break;
+        case WindowEvent::Type::Restored:
+            world.SetPaused(false);
+            world.GetSystem<AudioSystem>().SetMuted(false);
+            break;
         case WindowEvent::Type::Resized: break;  // the renderer keeps the camera's screen in step
         case WindowEvent::Type::MouseDown:
             if (event.button == 1) input.PointerDown(kMousePointerId, event.screen.x, event.screen.y);
