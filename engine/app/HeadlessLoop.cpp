@@ -1,6 +1,7 @@
 #include "engine/app/HeadlessLoop.h"
 
 #include "engine/app/QuitSignals.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ uint64_t RunHeadless(World& world, double gameSeconds, const std::function<void(
                      const std::function<bool()>& done) {
     constexpr double kStep = 1.0 / 60.0;
     const uint64_t first = world.time().FrameCount();
-    const double end = world.time().GameTime() + gameSeconds - 1e-9;
+    const double end = world.time().GameTime() + gameSeconds - kTimeTolerance;
     while (!world.IsShutDown()) {
         if (gameSeconds > 0 && world.time().GameTime() >= end) break;
         if (QuitSignalled()) world.RequestQuit();

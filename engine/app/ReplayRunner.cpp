@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Seconds.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
@@ -69,7 +70,7 @@ bool ReplayRunner::Begin(const ReplayStep& step) {
 // a wait goes on until its game time has passed.
 bool ReplayRunner::Continue(const ReplayStep& step) {
     Input& input = world_.GetSystem<Input>();
-    if (step.action == ReplayAction::Wait) return world_.time().GameTime() < waitUntil_ - 1e-9;
+    if (step.action == ReplayAction::Wait) return world_.time().GameTime() < waitUntil_ - kTimeTolerance;
     if (step.action == ReplayAction::Back) {
         if (phase_++ > 1) return false;
         input.KeyUp(Key::Escape);

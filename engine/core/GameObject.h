@@ -70,9 +70,6 @@ public:
     size_t componentCount() const { return components_.size(); }
     Component& component(size_t index) const { return *components_[index]; }
 
-    // Destroyed (Destroy was called on it or an ancestor) and waiting for the end-of-frame flush.
-    bool IsDestroyQueued() const { return destroyQueued_; }
-
 private:
     friend class World;
     friend class Transform;

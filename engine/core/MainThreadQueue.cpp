@@ -18,9 +18,4 @@ void MainThreadQueue::Drain() {
     running_.clear();
 }
 
-bool MainThreadQueue::Empty() const {
-    std::lock_guard lock(mutex_);
-    return pending_.empty();
-}
-
 }  // namespace engine

@@ -14,10 +14,9 @@ class MainThreadQueue {
 public:
     void Post(std::function<void()> work);
     void Drain();  // main thread only
-    bool Empty() const;
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/Seconds.h"
 #include "engine/core/TimeState.h"
 
 namespace engine::detail {
@@ -84,10 +85,6 @@ void RoutineScheduler::ArmUntil(RoutineEntry& entry, std::function<bool()> condi
     entry.condition = std::move(condition);
 }
 
-// Sums of frame steps carry rounding error: a wait that ends within a nanosecond counts as ended, so a
-// 0.5 s wait at 60 fps takes 30 frames, not 31.
-constexpr double kTimeTolerance = 1e-9;
-
 bool RoutineScheduler::IsReady(const RoutineEntry& entry) const {
     const bool laterFrame = time_.FrameCount() > entry.armedFrame;
     switch (entry.wait) {
@@ -116,14 +113,12 @@ void RoutineScheduler::ResumeRoutinePass() {
 void RoutineScheduler::ResumeEndOfFramePass() {
     ++passDepth_;
     ++endPass_;
-    inEndPass_ = true;
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& entry = *entries_[i];
         if (entry.finished || entry.running || entry.stopRequested) continue;
         if (entry.wait == WaitKind::EndOfFrame && entry.armedEndPass < endPass_) Resume(entry);
     }
-    inEndPass_ = false;
     --passDepth_;
     if (passDepth_ == 0) Compact();
 }

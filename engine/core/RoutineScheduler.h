@@ -66,7 +66,6 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> entries_;  // in start order
     uint64_t nextId_ = 1;
     uint64_t endPass_ = 0;
-    bool inEndPass_ = false;
     size_t live_ = 0;
     size_t finishedSinceCompact_ = 0;
     int passDepth_ = 0;

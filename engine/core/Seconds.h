@@ -8,4 +8,8 @@ namespace engine {
 
 double DecimalSeconds(float seconds);
 
+// Sums of frame steps carry rounding error: a moment within a nanosecond of a mark counts as having
+// reached it, so a 0.5 s wait at 60 fps takes 30 frames, not 31. Every timed wait uses this.
+inline constexpr double kTimeTolerance = 1e-9;
+
 }  // namespace engine

@@ -47,10 +47,6 @@ World::~World() {
 World& World::Current() { return *currentWorld; }
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
-void World::SetClock(std::unique_ptr<Clock> clock) {
-    if (clock) clock_ = std::move(clock);
-}
-
 // --- making objects -----------------------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -289,8 +285,6 @@ void World::CompactComponents() {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = static_cast<uint32_t>(i);
     freedComponents_ = 0;
 }
-
-size_t World::ComponentCount() const { return components_.size() - freedComponents_; }
 
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;

@@ -20,7 +20,6 @@
 // - Quit: RequestQuit() ends the loop after the end-of-frame pass; Shutdown() sends OnApplicationQuit
 //   (no pause notice before it), then destroys every object with its hooks.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -130,19 +129,13 @@ public:
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     Clock& clock() const { return *clock_; }
-    void SetClock(std::unique_ptr<Clock> clock);
     RandomSource& random() const { return *random_; }
     Preferences& preferences() const { return *preferences_; }
     SceneManager& scenes() const { return *scenes_; }
     Templates& templates() const { return *templates_; }
     detail::RoutineScheduler& Routines() { return routines_; }
     const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return queue_; }
-    void PostToMainThread(std::function<void()> work) { queue_->Post(std::move(work)); }
     const std::string& dataDirectory() const { return dataDirectory_; }
-
-    // Live components in creation order (holes are skipped); counts for tests and benchmarks.
-    size_t ComponentCount() const;
-    size_t ObjectCountPendingDestroy() const { return pendingDestroy_.size(); }
 
 private:
     friend class GameObject;

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenHandle.h"
 
+#include "engine/core/Seconds.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRecord.h"
@@ -7,7 +8,6 @@
 namespace engine {
 
 using detail::kNoSlot;
-using detail::kTimeTolerance;
 
 detail::TweenRecord* TweenHandle::Record() const {
     // Liveness first: a dead id means the manager may be gone too.

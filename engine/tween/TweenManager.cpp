@@ -20,7 +20,6 @@
 namespace engine {
 
 using detail::kNoSlot;
-using detail::kTimeTolerance;
 using detail::TweenState;
 
 namespace {

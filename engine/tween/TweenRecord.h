@@ -20,10 +20,6 @@ namespace engine::detail {
 
 inline constexpr uint32_t kNoSlot = std::numeric_limits<uint32_t>::max();
 
-// Sums of frame steps carry rounding error: a time within a nanosecond of a mark counts as reached
-// (the routine scheduler does the same), so a 0.5 s tween at 60 fps takes 30 frames, not 31.
-inline constexpr double kTimeTolerance = 1e-9;
-
 // One property a tween drives: how to read and write it, and the values it runs between.
 template <class T>
 struct TweenChannel {

@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/Seconds.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -26,7 +28,7 @@ void TestWorld::Step(int frames) {
 }
 
 void TestWorld::StepSeconds(double seconds) {
-    const double end = world_.time().GameTime() + seconds - 1e-9;
+    const double end = world_.time().GameTime() + seconds - engine::kTimeTolerance;
     while (world_.time().GameTime() < end && !world_.IsShutDown()) world_.Step(kFrameSeconds);
 }
 
