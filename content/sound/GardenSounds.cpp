@@ -9,12 +9,6 @@
 namespace content::sound {
 namespace {
 
-Samples Finish(Samples out, float peak) {
-    FadeEnds(out);
-    Normalize(out, peak);
-    return out;
-}
-
 // A wet, wobbling blip over a squelch of resonant noise.
 void AddSquish(Samples& out, double at, double length, float fromHz, float toHz, uint32_t seed) {
     Tone wobble = Pop(at, fromHz, toHz, length, 0.8f);
@@ -49,7 +43,7 @@ Samples PlantSound() {
     Add(out, Chime(0.12, 1568.0f, 0.25, 0.22f));
     Add(out, Chime(0.19, 1318.5f, 0.25, 0.18f));
     Add(out, Chime(0.26, 2637.0f, 0.2, 0.1f));
-    return Finish(std::move(out), 0.6f);
+    return FinishOneShot(std::move(out), 0.6f);
 }
 
 Samples TreeGrownSound() {
@@ -68,7 +62,7 @@ Samples TreeGrownSound() {
     shimmer.envelope = {0.2, 0.3, 0.7f, 0.4};
     shimmer.gain = 0.12f;
     Add(out, shimmer);
-    return Finish(std::move(out), 0.65f);
+    return FinishOneShot(std::move(out), 0.65f);
 }
 
 Samples TapTreeSound() {
@@ -78,20 +72,20 @@ Samples TapTreeSound() {
     Add(out, body);
     Add(out, Pop(0.0, 960.0f, 680.0f, 0.02, 0.12f));
     Smooth(out, 3000.0f);
-    return Finish(std::move(out), 0.4f);
+    return FinishOneShot(std::move(out), 0.4f);
 }
 
 Samples BugTapSound() {
     Samples out;
     AddSquish(out, 0.0, 0.07, 420.0f, 170.0f, 81);
-    return Finish(std::move(out), 0.5f);
+    return FinishOneShot(std::move(out), 0.5f);
 }
 
 Samples BugKillSound() {
     Samples out;
     AddSquish(out, 0.0, 0.1, 330.0f, 120.0f, 82);
     Add(out, Pop(0.09, 900.0f, 420.0f, 0.06, 0.9f));
-    return Finish(std::move(out), 0.6f);
+    return FinishOneShot(std::move(out), 0.6f);
 }
 
 Samples BirdSongSound() {
@@ -108,7 +102,7 @@ Samples BirdSongSound() {
     fall.vibratoHz = 30.0f;
     fall.vibratoDepth = 0.02f;
     Add(out, fall);
-    return Finish(std::move(out), 0.45f);
+    return FinishOneShot(std::move(out), 0.45f);
 }
 
 }  // namespace content::sound

@@ -13,9 +13,7 @@ Samples ButtonSound() {
     edge.wave = Wave::Triangle;
     Add(out, edge);
     Add(out, Tick(0.0, 3000.0f, 0.25f, 11));
-    FadeEnds(out);
-    Normalize(out, 0.5f);
-    return out;
+    return FinishOneShot(std::move(out), 0.5f);
 }
 
 Samples PopupShowSound() {
@@ -24,9 +22,7 @@ Samples PopupShowSound() {
     Tone rise = Pop(0.0, 330.0f, 660.0f, 0.18, 0.2f);
     rise.envelope = {0.12, 0.2, 0.6f, 0.12};
     Add(out, rise);
-    FadeEnds(out);
-    Normalize(out, 0.45f);
-    return out;
+    return FinishOneShot(std::move(out), 0.45f);
 }
 
 Samples PopupHideSound() {
@@ -35,9 +31,7 @@ Samples PopupHideSound() {
     Tone fall = Pop(0.0, 600.0f, 300.0f, 0.14, 0.18f);
     fall.envelope = {0.05, 0.2, 0.5f, 0.1};
     Add(out, fall);
-    FadeEnds(out);
-    Normalize(out, 0.4f);
-    return out;
+    return FinishOneShot(std::move(out), 0.4f);
 }
 
 Samples TabSound() {
@@ -46,9 +40,7 @@ Samples TabSound() {
     swish.envelope = {0.05, 0.0, 1.0f, 0.1};
     swish.hold = 0.06;
     Add(out, swish);
-    FadeEnds(out);
-    Normalize(out, 0.4f);
-    return out;
+    return FinishOneShot(std::move(out), 0.4f);
 }
 
 }  // namespace content::sound

@@ -9,15 +9,6 @@
 #include "content/sound/Timbres.h"
 
 namespace content::sound {
-namespace {
-
-Samples FinishLoop(Samples loop, float peak) {
-    Normalize(loop, peak);
-    StartAtZeroCrossing(loop);
-    return loop;
-}
-
-}  // namespace
 
 Samples BoosterLoop() {
     constexpr double kLoop = 2.0;

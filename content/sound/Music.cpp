@@ -71,13 +71,6 @@ Instrument SoftBass(float gain) {
     return bass;
 }
 
-Samples Finish(Song& song, float peak) {
-    Samples loop = std::move(song.loop());
-    Normalize(loop, peak);
-    StartAtZeroCrossing(loop);
-    return loop;
-}
-
 }  // namespace
 
 Samples DayMusic() {
@@ -114,7 +107,7 @@ Samples DayMusic() {
                         {{77, 1}, {81, 1}, {79, 1}, {77, 1}},
                         {{76, 1}, {74, 1}, {71, 1}, {-1, 1}},
                     }));
-    return Finish(song, 0.3f);
+    return FinishLoop(std::move(song.loop()), 0.3f);
 }
 
 Samples NightMusic() {
@@ -151,7 +144,7 @@ Samples NightMusic() {
                             {{71, 2}, {67, 1}, {71, 1}},
                             {{69, 3}, {-1, 1}},
                         }));
-    return Finish(song, 0.25f);
+    return FinishLoop(std::move(song.loop()), 0.25f);
 }
 
 }  // namespace content::sound

@@ -20,12 +20,6 @@ constexpr float kE6 = 1318.51f;
 constexpr float kG6 = 1567.98f;
 constexpr float kB6 = 1975.53f;
 
-Samples Finish(Samples out, float peak) {
-    FadeEnds(out);
-    Normalize(out, peak);
-    return out;
-}
-
 // Faint high glints scattered over a stretch of time.
 void AddGlitter(Samples& out, double from, double to, int count, float gain, uint32_t seed) {
     Scatter scatter(seed);
@@ -53,7 +47,7 @@ Samples CoinSound() {
     Samples out;
     Add(out, Chime(0.0, kB5, 0.12, 0.8f));
     Add(out, Chime(0.075, kE6, 0.45, 1.0f));
-    return Finish(std::move(out), 0.6f);
+    return FinishOneShot(std::move(out), 0.6f);
 }
 
 Samples CollectCoinsSound() {
@@ -63,7 +57,7 @@ Samples CollectCoinsSound() {
         const bool last = i + 1 == kRun.size();
         Add(out, Chime(0.065 * static_cast<double>(i), kRun[i], last ? 0.45 : 0.22, 1.0f - 0.04f * static_cast<float>(i)));
     }
-    return Finish(std::move(out), 0.65f);
+    return FinishOneShot(std::move(out), 0.65f);
 }
 
 Samples LevelUpSound() {
@@ -83,7 +77,7 @@ Samples LevelUpSound() {
         Add(out, pad);
     }
     AddGlitter(out, 0.35, 0.9, 6, 0.08f, 31);
-    return Finish(std::move(out), 0.7f);
+    return FinishOneShot(std::move(out), 0.7f);
 }
 
 Samples UpgradeSound() {
@@ -97,7 +91,7 @@ Samples UpgradeSound() {
     high.hold = 0.04;
     high.envelope = {0.005, 0.35, 0.3f, 0.35};
     Add(out, high);
-    return Finish(std::move(out), 0.65f);
+    return FinishOneShot(std::move(out), 0.65f);
 }
 
 Samples UnlockSound() {
@@ -108,7 +102,7 @@ Samples UnlockSound() {
     Add(out, Pop(0.07, 260.0f, 150.0f, 0.03, 0.45f));
     Add(out, Chime(0.14, kE6, 0.7, 0.8f));
     Add(out, Chime(0.14, kB6, 0.5, 0.3f));
-    return Finish(std::move(out), 0.65f);
+    return FinishOneShot(std::move(out), 0.65f);
 }
 
 Samples RewardSound() {
@@ -119,7 +113,7 @@ Samples RewardSound() {
     Tone warmth = Chime(0.0, kC5, 0.6, 0.25f);
     warmth.partials = {};
     Add(out, warmth);
-    return Finish(std::move(out), 0.65f);
+    return FinishOneShot(std::move(out), 0.65f);
 }
 
 Samples SpinRewardSound() {
@@ -135,7 +129,7 @@ Samples SpinRewardSound() {
     }
     Add(out, Chime(0.26, kC6 * 2.0f, 0.6, 0.25f));
     Smooth(out, 5000.0f);  // takes the edge off the horns
-    return Finish(std::move(out), 0.7f);
+    return FinishOneShot(std::move(out), 0.7f);
 }
 
 }  // namespace content::sound

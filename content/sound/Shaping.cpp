@@ -65,4 +65,16 @@ void Tremolo(Samples& loop, float hz, float depth) {
     }
 }
 
+Samples FinishOneShot(Samples samples, float peak) {
+    FadeEnds(samples);
+    Normalize(samples, peak);
+    return samples;
+}
+
+Samples FinishLoop(Samples loop, float peak) {
+    Normalize(loop, peak);
+    StartAtZeroCrossing(loop);
+    return loop;
+}
+
 }  // namespace content::sound

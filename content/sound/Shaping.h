@@ -16,4 +16,9 @@ void StartAtZeroCrossing(Samples& samples);
 // Swells the level between 1 - depth and 1, `hz` times a second rounded to whole cycles per loop.
 void Tremolo(Samples& loop, float hz, float depth);
 
+// The last step of every one-shot recipe: faded ends, then the clip's own peak level.
+Samples FinishOneShot(Samples samples, float peak);
+// The last step of every loop recipe: its peak level, then a start at a quiet zero crossing.
+Samples FinishLoop(Samples loop, float peak);
+
 }  // namespace content::sound

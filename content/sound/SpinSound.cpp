@@ -35,9 +35,7 @@ Samples SpinSound() {
     const int pegs = static_cast<int>(kPegsPerSecondAtStart * kSpinSeconds / 2.0);
     for (int peg = 0; peg < pegs; ++peg) AddClick(out, PegTime(peg) + 0.01, scatter, static_cast<uint32_t>(100 + peg));
     out.resize(FramesFor(kSpinSeconds), 0.0f);
-    FadeEnds(out);
-    Normalize(out, 0.5f);
-    return out;
+    return FinishOneShot(std::move(out), 0.5f);
 }
 
 }  // namespace content::sound

@@ -24,8 +24,6 @@ constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
-Vector2 ToVector2(Vector3 v) { return {v.x, v.y}; }
-
 float DrawFrom(RandomSource& random, FloatRange range) { return random.Range(range.min, range.max); }
 
 }  // namespace
@@ -127,7 +125,7 @@ void ParticleSystem::Integrate(Particle& particle, float seconds, Vector2 gravit
 
 Vector2 ParticleSystem::Gravity(const Affine2D& localToWorld) const {
     if (settings.simulationSpace == SimulationSpace::Local) return settings.gravity;
-    return ToVector2(localToWorld.TransformVector(Vector3(settings.gravity)));
+    return localToWorld.TransformVector(Vector3(settings.gravity)).XY();
 }
 
 // Walks the step through the cycle, wrapping (looping) or ending (not) at the cycle's end.
@@ -211,8 +209,8 @@ void ParticleSystem::Spawn(float age, const Affine2D& localToWorld) {
     particle.color = settings.startColor;
     particle.position = position;
     if (settings.simulationSpace == SimulationSpace::World) {
-        particle.position = ToVector2(localToWorld.TransformPoint(Vector3(position)));
-        particle.velocity = ToVector2(localToWorld.TransformVector(Vector3(particle.velocity)));
+        particle.position = localToWorld.TransformPoint(Vector3(position)).XY();
+        particle.velocity = localToWorld.TransformVector(Vector3(particle.velocity)).XY();
         particle.size *= std::sqrt(std::abs(localToWorld.Determinant()));
     }
     Integrate(particle, std::max(0.0f, age), Gravity(localToWorld));
@@ -248,7 +246,7 @@ void ParticleSystem::Draw(DrawList& out) {
         Vector2 corners[4] = {{c.x - half, c.y - half}, {c.x - half, c.y + half}, {c.x + half, c.y + half},
                               {c.x + half, c.y - half}};
         if (local) {
-            for (Vector2& corner : corners) corner = ToVector2(localToWorld.TransformPoint(Vector3(corner)));
+            for (Vector2& corner : corners) corner = localToWorld.TransformPoint(Vector3(corner)).XY();
         }
         out.AddQuad(texture_, corners, color, uv_);
     }

@@ -3,8 +3,6 @@
 #include "engine/core/Seconds.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -43,6 +41,16 @@ float ShortestTurn(float from, float to) {
 }
 
 bool IsOddLoop(double loop) { return std::fmod(loop, 2.0) >= 1.0; }
+
+// Runs `work` on the property channel a tween drives; a sequence drives none, so nothing runs.
+template <class Work>
+void ForChannel(detail::TweenProperty& property, const Work& work) {
+    std::visit(
+        [&work](auto& channel) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(channel)>, std::monostate>) work(channel);
+        },
+        property);
+}
 
 }  // namespace
 
@@ -368,41 +376,22 @@ void TweenManager::StepTween(Record& tween) {
 // --- values ---------------------------------------------------------------------------------------
 
 void TweenManager::ReadStart(Record& tween) {
-    std::visit(
-        [](auto& channel) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(channel)>, std::monostate>) {
-                channel.start = channel.get();
-            }
-        },
-        tween.property);
+    ForChannel(tween.property, [](auto& channel) { channel.start = channel.get(); });
     tween.started = true;
     ResolveEnd(tween);
 }
 
 void TweenManager::ResolveEnd(Record& tween) {
-    std::visit(
-        [&tween](auto& channel) {
-            using Channel = std::decay_t<decltype(channel)>;
-            if constexpr (!std::is_same_v<Channel, std::monostate>) {
-                channel.end = tween.relative ? AddValue(channel.start, channel.to) : channel.to;
-                if constexpr (std::is_same_v<Channel, detail::TweenChannel<float>>) {
-                    if (tween.angular && !tween.relative) {
-                        channel.end = channel.start + ShortestTurn(channel.start, channel.to);
-                    }
-                }
-            }
-        },
-        tween.property);
+    ForChannel(tween.property, [&tween](auto& channel) {
+        channel.end = tween.relative ? AddValue(channel.start, channel.to) : channel.to;
+        if constexpr (std::is_same_v<std::decay_t<decltype(channel)>, detail::TweenChannel<float>>) {
+            if (tween.angular && !tween.relative) channel.end = channel.start + ShortestTurn(channel.start, channel.to);
+        }
+    });
 }
 
 void TweenManager::WriteShare(Record& tween, float share) {
-    std::visit(
-        [share](auto& channel) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(channel)>, std::monostate>) {
-                channel.set(LerpValue(channel.start, channel.end, share));
-            }
-        },
-        tween.property);
+    ForChannel(tween.property, [share](auto& channel) { channel.set(LerpValue(channel.start, channel.end, share)); });
 }
 
 // Writes the value the tween has `elapsed` seconds (delay included) after it began; false while the
@@ -433,13 +422,7 @@ void TweenManager::WriteFinal(Record& tween) {
     double lastLoop = plays - 1;
     if (plays < 0) lastLoop = std::floor(std::max(0.0, tween.elapsed - tween.delay) / duration);
     const bool backward = tween.loopType == LoopType::Yoyo && IsOddLoop(lastLoop);
-    std::visit(
-        [backward](auto& channel) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(channel)>, std::monostate>) {
-                channel.set(backward ? channel.start : channel.end);
-            }
-        },
-        tween.property);
+    ForChannel(tween.property, [backward](auto& channel) { channel.set(backward ? channel.start : channel.end); });
 }
 
 // --- sequences ------------------------------------------------------------------------------------
