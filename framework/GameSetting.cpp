@@ -5,6 +5,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 
 namespace {
@@ -58,8 +59,22 @@ void GameSetting::SetInt(const char* key, int value) {
     if (engine::Preferences* prefs = Prefs()) prefs->SetInt(key, value);
 }
 
-bool GameSetting::GetBool(const char* key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
-void GameSetting::SetBool(const char* key, bool value) { SetInt(key, value ? 1 : 0); }
+bool GameSetting::ReadBool(const engine::Preferences& preferences, const char* key, bool defaultValue) {
+    return preferences.GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void GameSetting::WriteBool(engine::Preferences& preferences, const char* key, bool value) {
+    preferences.SetInt(key, value ? 1 : 0);
+}
+
+bool GameSetting::GetBool(const char* key, bool defaultValue) {
+    const engine::Preferences* prefs = Prefs();
+    return prefs == nullptr ? defaultValue : ReadBool(*prefs, key, defaultValue);
+}
+
+void GameSetting::SetBool(const char* key, bool value) {
+    if (engine::Preferences* prefs = Prefs()) WriteBool(*prefs, key, value);
+}
 
 int GameSetting::TreeUnlockVideoCount() { return GetInt(Tree_Unlock_Video_Count_Key, 0); }
 void GameSetting::SetTreeUnlockVideoCount(int value) { SetInt(Tree_Unlock_Video_Count_Key, value); }

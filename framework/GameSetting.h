@@ -15,6 +15,10 @@
 
 #include <string>
 
+namespace engine {
+class Preferences;
+}
+
 class GameSetting {
 public:
     // --- keys ---------------------------------------------------------------------------------
@@ -84,6 +88,11 @@ public:
 
     // Puts every run-time flag back to its start value (done for every new World).
     static void ResetRunFlags();
+
+    // The stored form of every persisted flag of the game (settings, tutorial state): 1 or 0,
+    // true only when the stored int is exactly 1.
+    static bool ReadBool(const engine::Preferences& preferences, const char* key, bool defaultValue);
+    static void WriteBool(engine::Preferences& preferences, const char* key, bool value);
 
 private:
     static int GetInt(const char* key, int defaultValue);

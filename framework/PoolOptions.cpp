@@ -11,6 +11,19 @@ void DropDeadFrom(std::vector<engine::Ref<engine::GameObject>>& list) {
     std::erase_if(list, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
 }
 
+// World placement, or local placement at unit scale under the copy's present parent.
+void Place(engine::GameObject& copy, engine::Vector3 position, float rotation, bool local) {
+    engine::Transform& transform = copy.transform();
+    if (local) {
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(rotation);
+        transform.SetLocalScale(engine::Vector3::One());
+    } else {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+    }
+}
+
 }  // namespace
 
 bool PoolOptions::HoldsActive(const engine::GameObject& object) const {
@@ -31,8 +44,7 @@ void PoolOptions::Init(engine::GameObject& container) {
 engine::GameObject* PoolOptions::Active(engine::Vector3 position, float rotation) {
     engine::GameObject* copy = TakeWaiting();
     if (copy != nullptr) {
-        copy->transform().SetPosition(position);
-        copy->transform().SetRotation(rotation);
+        Place(*copy, position, rotation, false);
         copy->SetActive(true);
     } else if (engine::GameObject* container = _Container.Get()) {
         copy = MakeCopy(*container, position, rotation, false);
@@ -47,9 +59,7 @@ engine::GameObject* PoolOptions::ActiveLocal(engine::Vector3 localPosition, floa
     engine::GameObject* copy = TakeWaiting();
     if (copy != nullptr) {
         copy->transform().SetParent(&parent, false);
-        copy->transform().SetLocalPosition(localPosition);
-        copy->transform().SetLocalRotation(localRotation);
-        copy->transform().SetLocalScale(engine::Vector3::One());
+        Place(*copy, localPosition, localRotation, true);
         copy->SetActive(true);
     } else {
         copy = MakeCopy(parent.gameObject(), localPosition, localRotation, true);
@@ -101,14 +111,7 @@ engine::GameObject* PoolOptions::MakeCopy(engine::GameObject& parent, engine::Ve
     engine::World::BuildScope wakeWhenPlaced(world);
     engine::GameObject& copy = world.Instantiate(prefab, &parent);
     copy.SetName(prefab.name);
-    if (local) {
-        copy.transform().SetLocalPosition(position);
-        copy.transform().SetLocalRotation(rotation);
-        copy.transform().SetLocalScale(engine::Vector3::One());
-    } else {
-        copy.transform().SetPosition(position);
-        copy.transform().SetRotation(rotation);
-    }
+    Place(copy, position, rotation, local);
     return &copy;
 }
 

@@ -112,16 +112,7 @@ private:
     }
 
     bool ParseObject(RecordValue& out, int depth) {
-        if (depth > RecordJson::kMaxDepth) return Fail("nesting too deep");
-        ++pos_;  // '{'
-        out = RecordValue::object();
-        SkipSpace();
-        if (Peek() == '}') {
-            ++pos_;
-            return true;
-        }
-        while (true) {
-            SkipSpace();
+        return ParseContainer(out, RecordValue::object(), '}', depth, [&] {
             if (Peek() != '"') return Fail("expected a member name");
             std::string name;
             if (!ParseString(name)) return false;
@@ -131,35 +122,40 @@ private:
             RecordValue member;
             if (!ParseValue(member, depth)) return false;
             out[name] = std::move(member);
-            SkipSpace();
-            if (Peek() == ',') {
-                ++pos_;
-                continue;
-            }
-            return Expect('}');
-        }
+            return true;
+        });
     }
 
     bool ParseArray(RecordValue& out, int depth) {
+        return ParseContainer(out, RecordValue::array(), ']', depth, [&] {
+            RecordValue item;
+            if (!ParseValue(item, depth)) return false;
+            out.push_back(std::move(item));
+            return true;
+        });
+    }
+
+    // The frame shared by objects and arrays: the opening character (at pos_), then items read by
+    // parseItem, separated by commas, up to `close`.
+    template <class ParseItem>
+    bool ParseContainer(RecordValue& out, RecordValue empty, char close, int depth, ParseItem parseItem) {
         if (depth > RecordJson::kMaxDepth) return Fail("nesting too deep");
-        ++pos_;  // '['
-        out = RecordValue::array();
+        ++pos_;  // '{' or '['
+        out = std::move(empty);
         SkipSpace();
-        if (Peek() == ']') {
+        if (Peek() == close) {
             ++pos_;
             return true;
         }
         while (true) {
             SkipSpace();
-            RecordValue item;
-            if (!ParseValue(item, depth)) return false;
-            out.push_back(std::move(item));
+            if (!parseItem()) return false;
             SkipSpace();
             if (Peek() == ',') {
                 ++pos_;
                 continue;
             }
-            return Expect(']');
+            return Expect(close);
         }
     }
 
@@ -397,21 +393,12 @@ private:
             out_ += '}';
             return true;
         }
-        out_ += "{\n";
-        bool first = true;
-        for (const auto& [name, member] : value.items()) {
-            if (!first) out_ += ",\n";
-            first = false;
-            Indent(level + 1);
-            if (!PrintString(name)) return false;
+        return PrintItems(value.items(), "{\n", '}', level, [&](const auto& member) {
+            if (!PrintString(member.key())) return false;
             out_ += ": ";
-            path_ = name;
-            if (!Print(member, level + 1)) return false;
-        }
-        out_ += '\n';
-        Indent(level);
-        out_ += '}';
-        return true;
+            path_ = member.key();
+            return Print(member.value(), level + 1);
+        });
     }
 
     bool PrintArray(const RecordValue& value, int level) {
@@ -419,17 +406,24 @@ private:
             out_ += "[]";
             return true;
         }
-        out_ += "[\n";
+        return PrintItems(value, "[\n", ']', level, [&](const RecordValue& item) { return Print(item, level + 1); });
+    }
+
+    // The layout shared by non-empty objects and arrays: the opening, one item per line at the
+    // next indent, separated by commas, then the closing at the container's own indent.
+    template <class Items, class PrintItem>
+    bool PrintItems(const Items& items, const char* open, char close, int level, PrintItem printItem) {
+        out_ += open;
         bool first = true;
-        for (const RecordValue& item : value) {
+        for (const auto& item : items) {
             if (!first) out_ += ",\n";
             first = false;
             Indent(level + 1);
-            if (!Print(item, level + 1)) return false;
+            if (!printItem(item)) return false;
         }
         out_ += '\n';
         Indent(level);
-        out_ += ']';
+        out_ += close;
         return true;
     }
 

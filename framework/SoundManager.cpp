@@ -38,9 +38,7 @@ void SoundManager::Awake() {
 void SoundManager::Start() {
     soundEnable_ = GameSetting::SoundEnable();
     musicEnable_ = GameSetting::MusicEnable();
-    volSound = 1;
-    volSFX = 1;
-    SoundBackground();
+    UpdateVolume();
 }
 
 void SoundManager::OnDestroy() {
@@ -156,12 +154,10 @@ void SoundManager::SwitchLoop(const engine::Ref<engine::AudioSource>& source, en
     StartCrossFade(source, fade, LoopAction::Swap, clip);
 }
 
-engine::RoutineHandle SoundManager::StartCrossFade(const engine::Ref<engine::AudioSource>& source,
-                                                   engine::RoutineHandle& fade, LoopAction action,
-                                                   engine::ClipHandle clip) {
+void SoundManager::StartCrossFade(const engine::Ref<engine::AudioSource>& source, engine::RoutineHandle& fade,
+                                  LoopAction action, engine::ClipHandle clip) {
     StopRoutine(fade);
     fade = source ? StartRoutine(IECrossFade(source, action, std::move(clip))) : engine::RoutineHandle{};
-    return fade;
 }
 
 engine::Routine SoundManager::IECrossFade(engine::Ref<engine::AudioSource> source, LoopAction action,

@@ -154,8 +154,8 @@ private:
     // Music or booster source: start at once when it has no clip, else cross-fade.
     void SwitchLoop(const engine::Ref<engine::AudioSource>& source, engine::RoutineHandle& fade,
                     const engine::ClipHandle& clip);
-    engine::RoutineHandle StartCrossFade(const engine::Ref<engine::AudioSource>& source, engine::RoutineHandle& fade,
-                                         LoopAction action, engine::ClipHandle clip);
+    void StartCrossFade(const engine::Ref<engine::AudioSource>& source, engine::RoutineHandle& fade, LoopAction action,
+                        engine::ClipHandle clip);
     engine::Routine IECrossFade(engine::Ref<engine::AudioSource> source, LoopAction action, engine::ClipHandle clip);
     engine::Routine IEBirdSong();
     engine::Routine IEDestroyAfter(engine::Ref<engine::GameObject> object, float seconds);

@@ -5,7 +5,7 @@
 
 engine::Routine Utillib::StartDelay(float delaySeconds, Callback<> callback) {
     co_await engine::WaitForSeconds(delaySeconds);
-    if (!callback.IsEmpty()) callback();
+    callback();  // an empty list runs nothing
 }
 
 bool Utillib::CheckConnection() {

@@ -6,9 +6,9 @@
 void TutorialCheckHomeScene::Start() { ResetUnfinishedGame(world().preferences()); }
 
 void TutorialCheckHomeScene::ResetUnfinishedGame(engine::Preferences& preferences) {
-    if (preferences.GetInt(GameSetting::Tutorial_Done_Key, 0) == 1) return;
-    const bool termOfServiceShow = preferences.GetInt(GameSetting::TermOfServiceShowKey, 1) == 1;
+    if (GameSetting::ReadBool(preferences, GameSetting::Tutorial_Done_Key, false)) return;
+    const bool termOfServiceShow = GameSetting::ReadBool(preferences, GameSetting::TermOfServiceShowKey, true);
     preferences.DeleteAll();
-    if (!termOfServiceShow) preferences.SetInt(GameSetting::TermOfServiceShowKey, 0);
+    if (!termOfServiceShow) GameSetting::WriteBool(preferences, GameSetting::TermOfServiceShowKey, false);
     preferences.Save();
 }

@@ -11,12 +11,8 @@ namespace {
 
 const engine::StaticState::Registration resetTutorialManager([] { TutorialManager::instance.Reset(); });
 
-bool StoredBool(const engine::Preferences& preferences, const char* key, bool defaultValue) {
-    return preferences.GetInt(key, defaultValue ? 1 : 0) == 1;
-}
-
 bool StaticFlag(const char* key) {
-    return engine::World::HasCurrent() && StoredBool(engine::World::Current().preferences(), key, false);
+    return engine::World::HasCurrent() && GameSetting::ReadBool(engine::World::Current().preferences(), key, false);
 }
 
 void SetStaticFlag(const char* key, bool value) {
@@ -24,7 +20,7 @@ void SetStaticFlag(const char* key, bool value) {
         engine::Log::Error(std::string("TutorialManager: ") + key + " set without a running World");
         return;
     }
-    engine::World::Current().preferences().SetInt(key, value ? 1 : 0);
+    GameSetting::WriteBool(engine::World::Current().preferences(), key, value);
 }
 
 }  // namespace
@@ -32,19 +28,19 @@ void SetStaticFlag(const char* key, bool value) {
 void TutorialManager::Awake() {
     instance = *this;
     const engine::Preferences& preferences = world().preferences();
-    tutorialDone = StoredBool(preferences, GameSetting::Tutorial_Done_Key, false);
+    tutorialDone = GameSetting::ReadBool(preferences, GameSetting::Tutorial_Done_Key, false);
     const int storedType = preferences.GetInt(Current_Tutorial_Key, 0);
     currentTutorialType = TutorialTypeFromStored(storedType);
     if (currentTutorialType == TutorialType::None && storedType != static_cast<int>(TutorialType::None)) {
         engine::Log::Error("TutorialManager: stored tutorial type " + std::to_string(storedType) + " is unknown; none is current");
     }
-    tutorialShow = preferences.GetInt(Tutorial_Show_Key, 1) == 1;
-    treeButtonShow_ = StoredBool(preferences, Tree_Button_Show_Key, true);
-    powerUpButtonShow_ = StoredBool(preferences, PowerUp_Button_Show_Key, false);
-    spinButtonShow_ = StoredBool(preferences, Spin_Button_Show_Key, false);
-    specialButtonShow_ = StoredBool(preferences, SpecialTree_Button_Show_Key, false);
-    topBannerButtonShow_ = StoredBool(preferences, Top_Banner_Button_Show_Key, false);
-    videoButtonShow_ = StoredBool(preferences, Video_Button_Show_Key, false);
+    tutorialShow = GameSetting::ReadBool(preferences, Tutorial_Show_Key, true);
+    treeButtonShow_ = GameSetting::ReadBool(preferences, Tree_Button_Show_Key, true);
+    powerUpButtonShow_ = GameSetting::ReadBool(preferences, PowerUp_Button_Show_Key, false);
+    spinButtonShow_ = GameSetting::ReadBool(preferences, Spin_Button_Show_Key, false);
+    specialButtonShow_ = GameSetting::ReadBool(preferences, SpecialTree_Button_Show_Key, false);
+    topBannerButtonShow_ = GameSetting::ReadBool(preferences, Top_Banner_Button_Show_Key, false);
+    videoButtonShow_ = GameSetting::ReadBool(preferences, Video_Button_Show_Key, false);
 }
 
 void TutorialManager::Start() {
@@ -67,20 +63,22 @@ void TutorialManager::OnDestroy() {
     if (instance.Id() == Id()) instance.Reset();
 }
 
-TutorialStep* TutorialManager::FindStep(TutorialType type) const {
+TutorialStep* TutorialManager::FirstStepOf(TutorialType type) const {
     for (const engine::Ref<TutorialStep>& step : tutorialSteps) {
         if (TutorialStep* live = step.Get(); live != nullptr && live->type == type) return live;
     }
-    engine::Log::Error("TutorialManager: no tutorial step of type " + std::string(TutorialTypeName(type)));
     return nullptr;
 }
 
-TutorialStep* TutorialManager::CurrentTutorialStep() const {
-    for (const engine::Ref<TutorialStep>& step : tutorialSteps) {
-        if (TutorialStep* live = step.Get(); live != nullptr && live->type == currentTutorialType) return live;
+TutorialStep* TutorialManager::FindStep(TutorialType type) const {
+    TutorialStep* step = FirstStepOf(type);
+    if (step == nullptr) {
+        engine::Log::Error("TutorialManager: no tutorial step of type " + std::string(TutorialTypeName(type)));
     }
-    return nullptr;
+    return step;
 }
+
+TutorialStep* TutorialManager::CurrentTutorialStep() const { return FirstStepOf(currentTutorialType); }
 
 void TutorialManager::Activate(TutorialType type) {
     TutorialStep* step = FindStep(type);
@@ -122,7 +120,7 @@ void TutorialManager::SetTutorialStepDataShow(TutorialType type) {
 
 void TutorialManager::SetFlag(bool& field, const char* key, bool value) {
     field = value;
-    world().preferences().SetInt(key, value ? 1 : 0);
+    GameSetting::WriteBool(world().preferences(), key, value);
 }
 
 void TutorialManager::SetTutorialDone(bool value) { SetFlag(tutorialDone, GameSetting::Tutorial_Done_Key, value); }

@@ -94,7 +94,9 @@ public:
     static void SetWaittingToShowTapToOpenSpecialPlant(bool value);
 
 private:
-    // The first live step of the type; logs and gives none when the list has no such step.
+    // The first live step of the type, or none.
+    TutorialStep* FirstStepOf(TutorialType type) const;
+    // The same, logging when the list has no such step.
     TutorialStep* FindStep(TutorialType type) const;
     void SetFlag(bool& field, const char* key, bool value);
 

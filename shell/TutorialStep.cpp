@@ -34,10 +34,8 @@ void TutorialStep::AnimationHide(Callback<> callback) {
     engine::Image* image = GetComponent<engine::Image>();
     if (image == nullptr) {
         engine::Log::Warning("Tutorial step " + gameObject().name() + " has no image to hide");
-        if (!callback.IsEmpty()) callback();
+        callback();
         return;
     }
-    engine::UiTweens::Fade(*image, 0.0f, kHideSeconds).OnComplete([callback] {
-        if (!callback.IsEmpty()) callback();
-    });
+    engine::UiTweens::Fade(*image, 0.0f, kHideSeconds).OnComplete([callback] { callback(); });
 }
