@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameLoop.h"
 #include "board/BoardManager.h"
 #include "board/LevelManager.h"
 #include "board/TreeManager.h"
@@ -45,7 +46,7 @@ struct LateBoard {
             }
         }
         LevelManager::Instance();
-        for (int i = 0; i < 10; ++i) world.Step(1.0 / 60.0);
+        bench::SettleFrames(world, 10);
     }
 
     engine::World world;

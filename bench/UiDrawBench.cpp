@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FrameLoop.h"
 #include "engine/core/Core.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Renderer.h"
@@ -62,7 +63,7 @@ void BuildScene(World& world) {
             const Vector2 cell{-540.0f + 43.2f * (static_cast<float>(column) + 0.5f), 960.0f - 96.0f * (static_cast<float>(row) + 0.5f)};
             GameObject& parent = row >= 15 ? masked : canvas;
             const Vector2 at = row >= 15 ? Vector2{cell.x, cell.y + 600.0f} : cell;
-            const std::string name = "e" + std::to_string(made);
+            const std::string name = std::string("e").append(std::to_string(made));  // not "e" + ...: a false -O3 warning
             const int kind = made % 5;
             if (kind == 0 || kind == 2) {  // 200 texts, a few with a coloured number
                 const std::string content = made % 4 == 0 ? "<color=#FFD700>" + std::to_string(made * 37) + "</color> g"
@@ -92,7 +93,7 @@ void BuildScene(World& world) {
 }
 
 void Settle(World& world) {
-    for (int i = 0; i < 30; ++i) world.Step(1.0 / 60.0);  // starts, texture uploads, text painting, buffers grown
+    bench::SettleFrames(world, 30);  // starts, texture uploads, text painting, buffers grown
 }
 
 void BM_UiFrameSoftware540x960(benchmark::State& state) {
@@ -102,14 +103,7 @@ void BM_UiFrameSoftware540x960(benchmark::State& state) {
     BuildScene(world);
     Settle(world);
 
-    const uint64_t before = bench::AllocationCount();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        world.Step(1.0 / 60.0);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    bench::StepFramesCountingAllocations(state, world);
     state.counters["drawables"] = static_cast<double>(drawing.lastDrawOrder().size());
     state.counters["draw_calls"] = drawing.renderer().stats().drawCalls;
     state.counters["triangles"] = drawing.renderer().stats().triangles;

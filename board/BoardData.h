@@ -29,7 +29,8 @@ public:
     int BoardMax() const { return boardMax; }
     bool BoardFirstInit() const { return Board_First_Init; }
 
-    // Nothing in the game calls these two.
+    // The first-run state, saved with a flush (Load calls it on the first run).
     void Begin();
+    // One row more, saved with a flush (the board calls it when it appends a row).
     void UnlockedNewItem();
 };

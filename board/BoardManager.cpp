@@ -61,8 +61,7 @@ std::optional<BoardIndex> BoardManager::GetBoardItemSlotIndex(const BoardItemSlo
 }
 
 void BoardManager::CreateNewBoardItem() {
-    ++boardData.currentBoardCount;
-    boardData.Save();
+    boardData.UnlockedNewItem();
     boardItems.push_back(std::make_unique<BoardItem>(static_cast<int>(boardItems.size())));
     UpdateLastUnlockIndex();
     if (collaborators.UnlockedNewItem) collaborators.UnlockedNewItem(*boardItems.back());

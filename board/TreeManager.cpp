@@ -184,16 +184,19 @@ Tree* TreeManager::UngrantedGift(const std::string& name) const {
     return gift != nullptr && !gift->GiftTreeActive() ? gift : nullptr;
 }
 
-Tree* TreeManager::GetTreeDailyReward() const {
+Tree* TreeManager::NextDailyGift() const {
     if (Tree* olly = UngrantedGift("OLLY")) return olly;
-    if (Tree* cPain = UngrantedGift("C-PAIN")) return cPain;
+    return UngrantedGift("C-PAIN");
+}
+
+Tree* TreeManager::GetTreeDailyReward() const {
+    if (Tree* gift = NextDailyGift()) return gift;
     engine::Log::Error("Cannot get Tree Reward");
     return nullptr;
 }
 
 void TreeManager::ClaimTreeDailyReward() {
-    Tree* gift = UngrantedGift("OLLY");
-    if (gift == nullptr) gift = UngrantedGift("C-PAIN");
+    Tree* gift = NextDailyGift();
     if (gift == nullptr) {
         engine::Log::Error("Cannot collect Tree Reward");
         return;

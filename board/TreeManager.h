@@ -115,6 +115,8 @@ public:
 private:
     Tree* FindGift(const std::string& name) const;
     Tree* UngrantedGift(const std::string& name) const;
+    // The daily reward's gift: "OLLY" while it is not granted, then "C-PAIN"; none once both are.
+    Tree* NextDailyGift() const;
     void GrantCard(Tree* tree, const std::string& keyAsked);
     void ActivateGiftTree(const std::string& name);
 };

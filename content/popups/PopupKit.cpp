@@ -124,7 +124,6 @@ KitButton MakePrimaryButton(GameObject& parent, std::string label, Vector2 posit
 
 KitButton MakeVideoButton(GameObject& parent, std::string label, Vector2 position, Vector2 size, std::string name) {
     KitButton made = MakePill(parent, std::move(name), std::move(label), position, size, palette::VideoButton, 44);
-    RegisterPopupKitSprites();
     UiFactory::MakeImage(made.button.gameObject(), "PlayIcon", {78, 60}, Color::White(),
                          engine::Sprites::Find(kPlayVideoSprite), {-size.x / 2 + 92, 6})
         .SetRaycastTarget(false);

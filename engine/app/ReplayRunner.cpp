@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPoints.h"
 
 namespace engine {
 
@@ -97,13 +97,7 @@ bool ReplayRunner::FindTarget(const ReplayStep& step, Vector2& screenPoint) {
         Fail(step, (object == nullptr ? "no object at " : "the object is not active: ") + step.text);
         return false;
     }
-    Vector2 centre = object->transform().position().XY();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&object->transform())) {
-        Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        centre = ((corners[0] + corners[2]) * 0.5f).XY();
-    }
-    screenPoint = world_.GetSystem<DrawSystem>().camera().WorldToScreen(Vector3(centre.x, centre.y, 0.0f)).XY();
+    screenPoint = ScreenCentreOf(*object, world_.GetSystem<DrawSystem>().camera());
     return true;
 }
 
@@ -119,10 +113,8 @@ void ReplayRunner::Fail(const ReplayStep& step, const std::string& message) {
 // units high and 1920 × aspect wide, centred on the camera).
 Vector2 ReplayRunner::CanvasToScreen(Vector2 canvasPoint) const {
     const Camera& camera = world_.GetSystem<DrawSystem>().camera();
-    const float canvasWidth = Camera::kCanvasReferenceHeight * camera.aspect();
-    const Vector2 world = Vector2{canvasPoint.x - canvasWidth / 2.0f, canvasPoint.y - Camera::kCanvasReferenceHeight / 2.0f} *
-                          Camera::kCanvasScale;
-    return camera.WorldToScreen(Vector3(world.x, world.y, 0.0f)).XY();
+    const Vector2 canvasSize{Camera::kCanvasReferenceHeight * camera.aspect(), Camera::kCanvasReferenceHeight};
+    return engine::CanvasToScreen(canvasPoint - canvasSize * 0.5f, camera);
 }
 
 float ReplayRunner::PixelsPerCanvasUnit() const {

@@ -13,10 +13,15 @@ namespace {
 
 float On(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// The first live, enabled T on the object. The layout pass asks this of every node every frame, so
+// it walks the components in place rather than collecting them.
 template <class T>
 T* Enabled(const GameObject& object) {
-    for (T* candidate : object.GetComponents<T>()) {
-        if (candidate->enabled()) return candidate;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (!component.IsAlive()) continue;
+        auto* candidate = dynamic_cast<T*>(&component);
+        if (candidate != nullptr && candidate->enabled()) return candidate;
     }
     return nullptr;
 }

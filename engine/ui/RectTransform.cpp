@@ -84,14 +84,17 @@ void RectTransform::ChangeGeometry(Change change) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
+    if (anchor == anchorMin_) return;
     ChangeGeometry([&](Vector2&) { anchorMin_ = anchor; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
+    if (anchor == anchorMax_) return;
     ChangeGeometry([&](Vector2&) { anchorMax_ = anchor; });
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     ChangeGeometry([&](Vector2&) {
         anchorMin_ = min;
         anchorMax_ = max;
@@ -99,6 +102,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    if (pivot == pivot_) return;
     ChangeGeometry([&](Vector2&) { pivot_ = pivot; });
 }
 

@@ -332,6 +332,4 @@ void Text::Draw(DrawList& out) {
     out.AddQuad(texture->texture, corners, baked ? Color(1, 1, 1, tint.a) : tint);
 }
 
-void Text::OnDestroy() {}
-
 }  // namespace engine

@@ -75,7 +75,6 @@ public:
     int lineCount() const;
 
     void Draw(DrawList& out) override;
-    void OnDestroy() override;
 
 private:
     void MarkDirty();

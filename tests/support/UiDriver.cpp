@@ -7,10 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPoints.h"
 
 namespace testing_support {
 namespace {
@@ -21,6 +23,7 @@ using engine::Input;
 using engine::Vector2;
 
 EventSystem& Events(TestWorld& test) { return test.world().GetSystem<EventSystem>(); }
+const engine::Camera& CameraOf(TestWorld& test) { return test.world().GetSystem<engine::DrawSystem>().camera(); }
 
 GameObject* Usable(TestWorld& test, std::string_view path) {
     GameObject* object = test.Find(path);
@@ -70,17 +73,11 @@ void TapPixels(TestWorld& test, Vector2 at) {
 }  // namespace
 
 Vector2 ScreenCentreOf(TestWorld& test, const GameObject& object) {
-    Vector2 world = object.transform().position().XY();
-    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform())) {
-        engine::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        world = ((corners[0] + corners[2]) * 0.5f).XY();
-    }
-    return Events(test).WorldToScreen(world);
+    return engine::ScreenCentreOf(object, CameraOf(test));
 }
 
 Vector2 CanvasToScreen(TestWorld& test, Vector2 canvasPoint) {
-    return Events(test).WorldToScreen(canvasPoint * engine::Camera::kCanvasScale);
+    return engine::CanvasToScreen(canvasPoint, CameraOf(test));
 }
 
 GameObject* HitAt(TestWorld& test, Vector2 screenPoint) {
