@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/UiTestScene.h"
+#include "content/scenes/Scenes.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
 
@@ -10,8 +11,8 @@ namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSounds();
-    // The first scene stays empty until the loader and the game's scenes exist.
-    world.scenes().Register(kFirstScene, [](engine::World&) {});
+    world.scenes().Register(kFirstScene, BuildFirstScene);
+    RegisterScenes(world);
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
 }

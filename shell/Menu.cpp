@@ -100,6 +100,7 @@ void Menu::ShowMoveControls() {
         engine::GameObject* box = menu->boxTreeButton.Get();
         const engine::GameObject* done = menu->doneButton.Get();
         if (box == nullptr || done == nullptr) return;
+        box->SetActive(true);
         const engine::Vector3 position = box->transform().position();
         box->transform().SetPosition({position.x, done->transform().position().y, 0.0f});
         engine::Tweens::Scale(box->transform(), 1.0f, kBoxButtonSeconds);
@@ -134,7 +135,11 @@ void Menu::OnDoneButtonClick() {
     MoveBy(doneButton.Get(), -doneButtonTravel_, timeAnimMoveTree);
     GameSceneLinks::Run(links.ResetWhenEndMoveTree, "the board's move state");
     GameSceneLinks::Run(links.PlantNormalPlace, "the placing highlight");
-    if (engine::GameObject* box = boxTreeButton.Get()) engine::Tweens::Scale(box->transform(), 0.0f, kBoxButtonSeconds);
+    if (engine::GameObject* box = boxTreeButton.Get()) {
+        engine::Tweens::Scale(box->transform(), 0.0f, kBoxButtonSeconds).OnComplete([ref = engine::Ref<engine::GameObject>(box)] {
+            if (engine::GameObject* shrunk = ref.Get()) shrunk->SetActive(false);
+        });
+    }
     SetScrollEnabled(true);
 }
 

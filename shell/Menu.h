@@ -21,6 +21,8 @@
 //   The tab bar comes back; the hint goes up 150, then the top banner comes down 200 and the tree
 //   mover goes off; the done button goes back by exactly the distance it came; the board's move state
 //   ends, the placing highlight goes off, the box button shrinks away and the board scrolls again.
+// - The box button is switched off while it is shrunk away (a control scaled to nothing must catch
+//   no taps); the scene starts it switched off.
 // - CurrentScreenAspect: the camera's width / height, Round(…, 2). DefaultScreenAspect: that is
 //   0.56. ScreenLonger: below 0.56. AspectPercent: aspect / defaultAspect.
 // - Round(value, digits): to `digits` decimals, an exact half going to the even neighbour.

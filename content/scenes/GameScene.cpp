@@ -1,0 +1,121 @@
+// The game scene: the services of the scene in the order they rely on each other (timer pump and
+// wallet before the bootstrap), the meadow, the place of the board, the HUD, the tab bar, the
+// tutorial group, the popup canvas and the saving overlay.
+
+#include "content/hud/Hud.h"
+#include "content/hud/HudLook.h"
+#include "content/popups/PopupLook.h"
+#include "content/scenes/SceneRigs.h"
+#include "content/scenes/Scenes.h"
+#include "engine/anim/Rigs.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Core.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/Excute.h"
+#include "framework/GameController.h"
+#include "shell/BaseScene.h"
+#include "shell/Bootstrap.h"
+#include "shell/CheckQuitGame.h"
+#include "shell/LoadingEvent.h"
+#include "shell/Menu.h"
+#include "shell/NotificationCenter.h"
+#include "shell/Tab.h"
+#include "shell/TutorialManager.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::UiFactory;
+
+void BuildBackdrop(GameObject& canvas) {
+    engine::Image& meadow = UiFactory::MakeImage(canvas, "Meadow", {0, 0}, Color::White(), engine::Sprites::Find(hud::kMeadowSprite));
+    UiFactory::Stretch(*meadow.rectTransform());
+    meadow.SetRaycastTarget(false);
+}
+
+// The board view goes here: a stretched area between the top banner and the tab bar, under the HUD.
+GameObject& BuildBoardArea(GameObject& canvas) {
+    GameObject& board = UiFactory::MakeObject(canvas, "Board");
+    RectTransform& rect = static_cast<RectTransform&>(board.transform());
+    UiFactory::Stretch(rect);
+    rect.SetOffsetMin({0, 236});
+    rect.SetOffsetMax({0, -176});
+    return board;
+}
+
+// Shown while the exit popup's save runs: a dim layer, the leaf spinner and a line of text, over
+// everything, catching every tap.
+GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
+    GameObject& overlay = UiFactory::MakeSortingCanvas(popupCanvas, "SavingOverlay", "FlyAnim", 50);
+    UiFactory::Stretch(static_cast<RectTransform&>(overlay.transform()));
+    engine::Image& dim = UiFactory::MakeImage(overlay, "Dim", {0, 0}, Color(0.05f, 0.1f, 0.02f, 0.72f));
+    UiFactory::Stretch(*dim.rectTransform());
+    GameObject& spinner = UiFactory::MakeObject(overlay, "Spinner", {300, 300}, {0, 80});
+    engine::SkeletonAnimation& anim = spinner.AddComponent<engine::SkeletonAnimation>();
+    anim.Initialize(engine::Rigs::Find(kLoadingRig));
+    anim.SetAnimation(0, kLoadingAnimation, true);
+    engine::Text& text = UiFactory::MakeText(overlay, "Text", "Saving your grove...", 56, {900, 90}, popups::palette::Cream,
+                                             engine::TextAnchor::MiddleCenter, {0, -150});
+    text.SetBold(true);
+    overlay.SetActive(false);
+    return overlay;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) {
+    world.GetSystem<engine::EventSystem>();
+    hud::RegisterHudSprites();
+    RegisterSceneRigs();
+
+    // The timer pump and the wallet exist before the bootstrap builds the registries.
+    world.CreateObject("Excute").AddComponent<Excute>();
+    world.CreateObject("GameController").AddComponent<GameController>();
+
+    GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
+    BuildBackdrop(canvas);
+    GameObject& board = BuildBoardArea(canvas);
+    (void)board;
+    GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
+    UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
+
+    GameObject& tutorialGroup = UiFactory::MakeSortingCanvas(canvas, "Tutorial", "Tutorial", 0);
+    UiFactory::Stretch(static_cast<RectTransform&>(tutorialGroup.transform()));
+    GameObject& popupCanvas = UiFactory::MakeCanvas(world, "PopupCanvas", "Popup", 0);
+
+    TutorialManager& tutorial = world.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+    tutorial.tutorialGroup = tutorialGroup;
+    BaseScene& scene = world.CreateObject("Scene").AddComponent<BaseScene>();
+    scene.canvas = popupCanvas;
+    Bootstrap& bootstrap = world.CreateObject("Bootstrap").AddComponent<Bootstrap>();
+    bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
+    CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
+    quit.baseScene = scene;
+
+    NotificationCenter& badges = world.CreateObject("NotificationCenter").AddComponent<NotificationCenter>();
+    Menu& menu = hudRoot.AddComponent<Menu>();
+    menu.baseScene = scene;
+    Tab& tab = hud::BuildTabBar(hudRoot, badges);
+    hud::BuildTopBanner(hudRoot, menu);
+    hud::BuildMoveTreesControls(hudRoot, menu);
+    menu.tabBar = tab;
+
+    world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
+}
+
+void RegisterScenes(engine::World& world) {
+    world.scenes().Register(kHomeSceneName, BuildHomeScene);
+    world.scenes().Register(kGameSceneName, BuildGameScene);
+    world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+}
+
+}  // namespace content
