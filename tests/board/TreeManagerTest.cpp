@@ -39,10 +39,10 @@ protected:
         resources->Init();
         manager = std::make_unique<TreeManager>(std::move(resources));
         manager->Load();
-        TreeManager::collaborators.SaveDayReward = [this] { ++dayClaims; };
-        TreeManager::collaborators.ShowSpecialTreeNotification = [this] { ++badges; };
-        TreeManager::collaborators.SortListSpecialTree = [this] { ++sorts; };
-        TreeManager::collaborators.HighLightSpecialTree = [this](const std::string& key) { highlighted.push_back(key); };
+        hooks.push_back(TreeManager::collaborators.SaveDayReward.Register([this] { ++dayClaims; }));
+        hooks.push_back(TreeManager::collaborators.ShowSpecialTreeNotification.Register([this] { ++badges; }));
+        hooks.push_back(TreeManager::collaborators.SortListSpecialTree.Register([this] { ++sorts; }));
+        hooks.push_back(TreeManager::collaborators.HighLightSpecialTree.Register([this](const std::string& key) { highlighted.push_back(key); }));
         return *manager;
     }
     Tree& Get(const std::string& name) { return *manager->GetTree("key-" + name); }
@@ -53,6 +53,7 @@ protected:
     }
 
     std::unique_ptr<TreeManager> manager;
+    std::vector<HookRegistration> hooks;
     int dayClaims = 0;
     int badges = 0;
     int sorts = 0;
