@@ -24,6 +24,10 @@
 // - Save: every row's record under its index text, the store written to "KEY_BoardData", the row
 //   count to "Current_Board_Count_Key", then a flush.
 // - GetBoardItemSlotIndex answers none for a slot that is not on the board.
+// - The board view and the tree box reach the board through the hooks of `collaborators`
+//   (ModelHook: one owner each; Register returns the HookRegistration the owner keeps):
+//     collaborators.UnlockedNewItem   void(BoardItem& row)   the board view shows a row just appended
+//     collaborators.BoxTreeDps        double()               the tree box's income per second (0 without)
 
 #include <memory>
 #include <optional>
