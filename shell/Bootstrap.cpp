@@ -38,9 +38,9 @@ Bootstrap::Savers Bootstrap::Savers::Defaults() {
     defaults.SaveTrees = [] {
         if (TreeManager* trees = TreeManager::Instance()) trees->Save();
     };
-    // The board is made on first use, after the catalogue: without a catalogue it is left alone.
+    // The board is made on first use, after the catalogue; without one it answers none (logged).
     defaults.SaveBoard = [] {
-        if (TreeManager::Instance() != nullptr) BoardManager::Instance().Save();
+        if (BoardManager* board = BoardManager::Instance()) board->Save();
     };
     defaults.SaveLevel = [] { LevelManager::Instance().Save(); };
     defaults.SaveCoins = [] {

@@ -39,6 +39,10 @@ void CheckQuitGame::TestShowQuitPopup() { OpenExitPopup(); }
 void CheckQuitGame::OpenExitPopup() {
     BaseScene* scene = baseScene.Get();
     const bool requested =
-        scene != nullptr && scene->OpenPopup<ExitPopup>(kExitPopupPath, [](ExitPopup& popup) { popup.OnOpen(); });
+        scene != nullptr && scene->OpenPopup<ExitPopup>(kExitPopupPath, Callback<ExitPopup&>(*this, [this](ExitPopup& popup) {
+            // However the popup goes, the exit flow ends with it.
+            popup.onReleased += Callback<>(*this, [this] { isShowPopup = false; });
+            popup.OnOpen();
+        }));
     if (!requested) isShowPopup = false;
 }

@@ -9,7 +9,7 @@
 // - Starting it sets isShowPopup and asks for an interstitial whose completion opens
 //   "Popups/ExitPopup" through baseScene (dimmed) and then runs the popup's OnOpen.
 // - isShowPopup is cleared by the popup's No button, and also when the popup request is dropped or
-//   the popup goes any other way, so the back key never stays dead.
+//   the popup is released any other way (its onReleased), so the back key never stays dead.
 // - TestShowQuitPopup opens the exit popup directly (nothing calls it).
 
 #include "engine/core/Component.h"

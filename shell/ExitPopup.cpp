@@ -47,8 +47,3 @@ void ExitPopup::OnYesButtonClick() {
         engine::Log::Error("ExitPopup: no Bootstrap to save and quit");
     }
 }
-
-void ExitPopup::OnDestroy() {
-    EndExitFlow();
-    Popup::OnDestroy();
-}

@@ -9,7 +9,6 @@
 //   (Bootstrap::CheckBugTutorial), schedules the bug and the booster/away reminders, then saves
 //   behind the saving overlay and quits (Bootstrap::SaveGameFromExitPopup). The desktop game counts
 //   as a device: Yes really saves and quits.
-// - However the popup goes, the exit flow's flag is cleared with it.
 
 #include "shell/Popup.h"
 
@@ -20,6 +19,4 @@ public:
     void OnNoButtonClick();
     void OnYesButtonClick();
     void PlaySoundButtonClick();
-
-    void OnDestroy() override;
 };

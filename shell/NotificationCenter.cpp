@@ -12,15 +12,12 @@ const engine::StaticState::Registration kReset([] { NotificationCenter::instance
 void NotificationCenter::Awake() { instance = this; }
 
 void NotificationCenter::Start() {
-    TreeManager::collaborators.ShowSpecialTreeNotification = [self = engine::Ref<NotificationCenter>(this)] {
-        if (NotificationCenter* center = self.Get()) center->UpdateNotification(true, NotificationType::SpecialTreeNotification);
-    };
+    specialTreeBadgeHook_ = TreeManager::collaborators.ShowSpecialTreeNotification.Register(
+        [this] { UpdateNotification(true, NotificationType::SpecialTreeNotification); });
 }
 
 void NotificationCenter::OnDestroy() {
-    if (!instance.Is(this)) return;
-    instance.Reset();
-    TreeManager::collaborators.ShowSpecialTreeNotification = nullptr;
+    if (instance.Is(this)) instance.Reset();
 }
 
 bool NotificationCenter::CanShowNotification() {

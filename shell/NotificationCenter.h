@@ -12,6 +12,7 @@
 // - A tab button hides its own badge when tapped (TabButtonClick).
 // - While it lives, the tree catalogue's special-tree badge requests reach it.
 
+#include "board/HookRegistration.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -41,5 +42,6 @@ public:
     void OnDestroy() override;
 
 private:
+    HookRegistration specialTreeBadgeHook_;  // ends with this component
     engine::GameObject* BadgeOf(NotificationType type) const;
 };

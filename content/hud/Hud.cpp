@@ -182,10 +182,7 @@ Tab& BuildTabBar(GameObject& canvas, NotificationCenter& badges) {
     tab.spinTabObj = *panels[2];
     tab.specialTreeTabObj = *panels[3];
     GameObject& closeHolder = UiFactory::MakeObject(container, "CloseHolder", {1000, kPanelHeight - 20});
-    popups::KitButton close = popups::MakeCloseButton(closeHolder);
-    close.bounce.completedAnimCallback.AddSceneListener([ref = engine::Ref<Tab>(tab)] {
-        if (Tab* t = ref.Get()) t->OnCloseButtonClick();
-    });
+    popups::KitButton close = popups::MakeCloseButton(closeHolder, {Callback<>(tab, &Tab::OnCloseButtonClick)});
     close.button.gameObject().SetActive(false);
     tab.closeButton = close.button.gameObject();
 
@@ -209,12 +206,9 @@ void BuildMoveTreesControls(GameObject& canvas, Menu& menu) {
     Image& hint = Picture(canvas, "DragAndDropImage", popups::kRibbonSprite, {760, 120}, {}, true);
     AnchorToEdge(hint.gameObject(), true, 70);
     Label(hint.gameObject(), "Text", "Drag a tree to move it", 44, {700, 90}, {0, 4}, Color::White());
-    popups::KitButton done = popups::MakePrimaryButton(canvas, "Done", {0, 0}, {420, 150}, "DoneButton");
+    popups::KitButton done =
+        popups::MakePrimaryButton(canvas, "Done", {0, 0}, {Callback<>(menu, &Menu::OnDoneButtonClick)}, {420, 150}, "DoneButton");
     AnchorToEdge(done.button.gameObject(), false, -110);
-    const engine::Ref<Menu> ref(menu);
-    done.bounce.completedAnimCallback.AddSceneListener([ref] {
-        if (Menu* m = ref.Get()) m->OnDoneButtonClick();
-    });
     engine::Button& box = RoundIconButton(canvas, "BoxTreeButton", kBoxIconSprite, {0, 0});
     AnchorToEdge(box.gameObject(), false, 128);
     RectOf(box.gameObject()).SetAnchoredPosition({390, 128});

@@ -1,5 +1,5 @@
-// "Popups/ExitPopup": the question, Stay (the No answer) and Leave (Yes). Both closing ways of the
-// card go through the popup's No handler, so the back key's exit flow always ends with it.
+// "Popups/ExitPopup": the question, Stay (the No answer) and Leave (Yes). Both closing buttons of the
+// card (Stay and the round close) go through the popup's No handler.
 
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
@@ -16,16 +16,12 @@ void BuildExitPopup(engine::GameObject& root) {
     popups::MakeTitle(frame, "Leave?");
     popups::MakeIcon(frame, popups::kLeafSprite, {200, 200}, {0, 170});
     popups::MakeBodyText(frame, "Your trees keep growing\nwhile you are away.", {0, -10});
-    const engine::Ref<ExitPopup> ref(popup);
-    popups::KitButton stay = popups::MakePrimaryButton(frame, "Stay", {-190, -240}, {340, 150}, "NoButton");
-    stay.bounce.completedAnimCallback.AddSceneListener([ref] {
-        if (ExitPopup* exit = ref.Get()) exit->OnNoButtonClick();
-    });
-    popups::KitButton leave = popups::MakePrimaryButton(frame, "Leave", {190, -240}, {340, 150}, "YesButton");
+    popups::MakeCloseButton(frame, {Callback<>(popup, &ExitPopup::OnNoButtonClick)});
+    popups::MakePrimaryButton(frame, "Stay", {-190, -240}, {Callback<>(popup, &ExitPopup::OnNoButtonClick)}, {340, 150},
+                              "NoButton");
+    popups::KitButton leave = popups::MakePrimaryButton(frame, "Leave", {190, -240},
+                                                        {Callback<>(popup, &ExitPopup::OnYesButtonClick)}, {340, 150}, "YesButton");
     if (engine::Image* body = leave.button.GetComponent<engine::Image>()) body->SetColor(popups::palette::Coral);
-    leave.bounce.completedAnimCallback.AddSceneListener([ref] {
-        if (ExitPopup* exit = ref.Get()) exit->OnYesButtonClick();
-    });
 }
 
 }  // namespace content

@@ -78,10 +78,8 @@ void BuildHomeScene(engine::World& world) {
     subtitle.SetBold(true);
 
     HomeSceneMenu& menu = world.CreateObject("HomeSceneMenu").AddComponent<HomeSceneMenu>();
-    popups::KitButton play = popups::MakePrimaryButton(canvas, "PLAY", {0, -170}, {560, 190}, "PlayButton");
-    play.bounce.completedAnimCallback.AddSceneListener([ref = engine::Ref<HomeSceneMenu>(menu)] {
-        if (HomeSceneMenu* home = ref.Get()) home->TapToPlay();
-    });
+    popups::KitButton play = popups::MakePrimaryButton(canvas, "PLAY", {0, -170}, {Callback<>(menu, &HomeSceneMenu::TapToPlay)},
+                                                       {560, 190}, "PlayButton");
     engine::Tweens::Scale(play.button.transform(), 1.06f, 0.8f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();

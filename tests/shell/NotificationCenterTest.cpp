@@ -52,7 +52,7 @@ TEST_F(NotificationCenterTest, FeatureBadgesWaitForTheEndOfTheTutorial) {
 
 TEST_F(NotificationCenterTest, TheCataloguesSpecialTreeBadgeReachesTheSpecialTab) {
     Build();
-    ASSERT_TRUE(TreeManager::collaborators.ShowSpecialTreeNotification);
+    ASSERT_TRUE(TreeManager::collaborators.ShowSpecialTreeNotification.IsSet());
     TreeManager::collaborators.ShowSpecialTreeNotification();
     EXPECT_TRUE(badges[3]->activeSelf());
 }
