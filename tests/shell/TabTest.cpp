@@ -134,6 +134,45 @@ TEST_F(TabTest, TheSpinPanelResetsTheWheelAndPlantingHighlightsGoOff) {
     EXPECT_EQ(normals, 1);
 }
 
+struct CountingStep : TutorialStep {
+    int activations = 0;
+    void Activate() override { ++activations; }
+    void DeActivate() override {}
+};
+
+// A running tutorial whose current, showing step is "tap here to plant" (it waits for the tree tab).
+CountingStep& PlantStepShowing(TabTest& t) {
+    engine::GameObject& object = t.test.world().CreateObject("TapHereToPlant");
+    CountingStep& step = object.AddComponent<CountingStep>();
+    step.type = TutorialType::TapHereToPlant;
+    t.tutorial->tutorialSteps.emplace_back(step);
+    t.tutorial->SetCurrentTutorialType(TutorialType::TapHereToPlant);
+    t.tutorial->SetTutorialShow(true);
+    return step;
+}
+
+TEST_F(TabTest, ASlidInPanelStartsItsTutorialStepWhenTheSlideEnds) {
+    Build(/*tutorialDone=*/false);
+    CountingStep& step = PlantStepShowing(*this);
+    tab->OnClick(Tab::TabState::Tree);
+    test.StepSeconds(0.4);
+    EXPECT_EQ(step.activations, 0);
+    test.StepSeconds(0.15);
+    EXPECT_EQ(step.activations, 1);
+}
+
+TEST_F(TabTest, ASwitchedToPanelStartsItsTutorialStepATenthOfASecondLater) {
+    Build(/*tutorialDone=*/false);
+    tab->OnClick(Tab::TabState::Spin);
+    test.StepSeconds(0.6);
+    CountingStep& step = PlantStepShowing(*this);
+    tab->OnClick(Tab::TabState::Tree);
+    test.Step();
+    EXPECT_EQ(step.activations, 0);
+    test.StepSeconds(0.1);
+    EXPECT_EQ(step.activations, 1);
+}
+
 struct LiftCase {
     int width;
     int height;
