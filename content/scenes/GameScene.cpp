@@ -4,6 +4,7 @@
 
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
+#include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
@@ -52,18 +53,20 @@ GameObject& BuildBoardArea(GameObject& canvas) {
     return board;
 }
 
-// Shown while the exit popup's save runs: a dim layer, the leaf spinner and a line of text, over
+// Shown while the exit popup's save runs: a dark layer and a small card with the leaf spinner, over
 // everything, catching every tap.
 GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     GameObject& overlay = UiFactory::MakeSortingCanvas(popupCanvas, "SavingOverlay", "FlyAnim", 50);
     UiFactory::Stretch(static_cast<RectTransform&>(overlay.transform()));
-    engine::Image& dim = UiFactory::MakeImage(overlay, "Dim", {0, 0}, Color(0.05f, 0.1f, 0.02f, 0.72f));
+    engine::Image& dim = UiFactory::MakeImage(overlay, "Dim", {0, 0}, Color(0.04f, 0.08f, 0.02f, 0.8f));
     UiFactory::Stretch(*dim.rectTransform());
-    GameObject& spinner = UiFactory::MakeObject(overlay, "Spinner", {300, 300}, {0, 80});
+    GameObject& card = UiFactory::MakeObject(overlay, "Card", {620, 460});
+    GameObject& frame = popups::MakeFrame(card, {620, 460}, {0, 0});
+    GameObject& spinner = UiFactory::MakeObject(frame, "Spinner", {260, 260}, {0, 50});
     engine::SkeletonAnimation& anim = spinner.AddComponent<engine::SkeletonAnimation>();
     anim.Initialize(engine::Rigs::Find(kLoadingRig));
     anim.SetAnimation(0, kLoadingAnimation, true);
-    engine::Text& text = UiFactory::MakeText(overlay, "Text", "Saving your grove...", 56, {900, 90}, popups::palette::Cream,
+    engine::Text& text = UiFactory::MakeText(frame, "Text", "Saving...", 56, {560, 90}, popups::palette::Ink,
                                              engine::TextAnchor::MiddleCenter, {0, -150});
     text.SetBold(true);
     overlay.SetActive(false);

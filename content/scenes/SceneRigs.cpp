@@ -105,12 +105,13 @@ void DrawTitle(const std::vector<Letter>& letters, const RigPose& pose, DrawList
         DrawSprite(pose, out, sprite, {letter.centreX, y}, {letter.width * scale, letter.height * scale}, angle,
                    Color(1, 1, 1, alpha));
     }
-    // A leaf sprouting from the last letter, swinging in the idle loop.
+    // A sprout on the "o", swinging in the idle loop.
     const float swing = idle ? std::sin(2.0f * kPi * track.progress) * 10.0f : 0.0f;
     const float grow = starting ? Clamp01((t - 0.8f) / 0.4f) : 1.0f;
-    const Letter& last = letters.back();
-    DrawSprite(pose, out, engine::Sprites::Find(popups::kLeafSprite), {last.centreX + 70, last.height * 0.42f},
-               Vector2{130, 130} * engine::EaseValue(engine::Ease::OutBack, grow), -20.0f + swing, Color(1, 1, 1, grow));
+    const Letter& sprouting = letters[std::min<size_t>(2, letters.size() - 1)];
+    const float bob = idle ? std::sin(2.0f * kPi * track.progress + 1.8f) * 14.0f : 0.0f;
+    DrawSprite(pose, out, engine::Sprites::Find(popups::kLeafSprite), {sprouting.centreX + 30, sprouting.height * 0.3f + bob},
+               Vector2{120, 120} * engine::EaseValue(engine::Ease::OutBack, grow), 10.0f + swing, Color(1, 1, 1, grow));
 }
 
 void DrawLoading(const RigPose& pose, DrawList& out) {
