@@ -24,7 +24,7 @@ public:
     int64_t LocalOffsetTicks() const override { return base_->LocalOffsetTicksAt(UtcNowTicks()); }
     int64_t LocalOffsetTicksAt(int64_t utcTicks) const override { return base_->LocalOffsetTicksAt(utcTicks); }
 
-    bool ShiftSeconds(double seconds);
+    [[nodiscard]] bool ShiftSeconds(double seconds);
 
 private:
     std::unique_ptr<Clock> base_;
