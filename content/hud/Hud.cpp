@@ -79,18 +79,22 @@ void BuildCoinCounter(GameObject& banner, Menu& menu) {
     menu.coinFlyTargetText = amount;
 }
 
+// The level bar: the track (hidden with the text when the bar is full), its fill, the level text,
+// and the level-up button that takes their place on a full bar.
 void BuildLevelBar(GameObject& banner) {
     GameObject& level = UiFactory::MakeObject(banner, "LevelBar", {330, 104}, {50, 4});
     Picture(level, "Frame", popups::kInsetSprite, {330, 104}, {}, true);
     GameObject& track = UiFactory::MakeObject(level, "Track", {290, 34}, {0, -18});
     Picture(track, "Back", kBarFillSprite, {290, 34}, {}, true, Color::Bytes(214, 190, 150));
-    Image& fill = Picture(track, "Fill", kBarFillSprite, {0, 34}, {}, true, Color::Bytes(96, 200, 238));
-    RectTransform& fillRect = *fill.rectTransform();
-    fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    fillRect.SetPivot({0, 0.5f});
-    fillRect.SetAnchoredPosition({0, 0});
-    fillRect.SetSizeDelta({0, 34});
+    Image& fill = Picture(track, "Fill", kBarFillSprite, {290, 34}, {}, false, Color::Bytes(96, 200, 238));
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Horizontal);
+    fill.SetFillAmount(0.0f);
     Label(level, "LevelText", "Lv. 1", 38, {290, 50}, {0, 22}, popups::palette::Ink);
+    Image& button = Picture(level, "LevelUpButton", popups::kButtonSprite, {320, 96}, {}, true, popups::palette::VideoButton);
+    button.SetRaycastTarget(true);
+    Label(button.gameObject(), "Label", "Level up!", 44, {290, 70}, {0, 4}, Color::White());
+    button.gameObject().SetActive(false);
 }
 
 struct TabLook {
