@@ -12,7 +12,7 @@ void DesktopExitDialog::Open(const std::shared_ptr<JavaProxy>& listener) {
 void DesktopExitDialog::Answer(bool confirm) {
     if (!open_) return;
     open_ = false;
-    bridge_.Deliver(listener_, confirm ? "onExitConfirm" : "onExitCancel");
+    bridge_.DeliverHeld(std::move(listener_), confirm ? "onExitConfirm" : "onExitCancel");
 }
 
 void DesktopExitDialog::Tick() {

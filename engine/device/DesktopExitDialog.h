@@ -29,7 +29,7 @@ public:
 
 private:
     JavaBridge& bridge_;
-    std::weak_ptr<JavaProxy> listener_;
+    std::shared_ptr<JavaProxy> listener_;  // the SDK holds the dialog's listener until it answers
     bool open_ = false;
     ExitAnswer scripted_ = ExitAnswer::None;
 };

@@ -32,7 +32,10 @@ public:
                    const JavaArgs& args) override {
         if (method == "getApplicationContext") return JavaObjectRef{DesktopJava::kContextClass, kContextId, ""};
         if (method == "runOnUiThread") {
-            if (!args.empty()) bridge.Deliver(args[0].AsProxy(), "run");
+            // The UI thread keeps the runnable until it has run, as Android does.
+            if (std::shared_ptr<JavaProxy> runnable = args.empty() ? nullptr : args[0].AsProxy()) {
+                bridge.RunOnUiThread([runnable] { runnable->Invoke("run", {}); });
+            }
             return {};
         }
         if (method == "HideSplash" || method == "OpenTerms" || method == "OpenPrivacy" || method == "OpenHelp") {

@@ -89,6 +89,13 @@ void JavaBridge::Deliver(const std::weak_ptr<JavaProxy>& proxy, std::string meth
         });
 }
 
+void JavaBridge::DeliverHeld(std::shared_ptr<JavaProxy> proxy, std::string method, JavaArgs args) {
+    std::weak_ptr<JavaProxy> weak = proxy;
+    Deliver(weak, std::move(method), std::move(args));
+    // Keeps the proxy alive until the delivery above has run (posted work runs in post order).
+    world_.mainThreadQueue()->Post([held = std::move(proxy)] {});
+}
+
 void JavaBridge::RunOnUiThread(std::function<void()> action) {
     std::weak_ptr<bool> bridgeAlive = alive_;
     world_.mainThreadQueue()->Post([bridgeAlive, action = std::move(action)] {

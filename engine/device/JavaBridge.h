@@ -68,6 +68,8 @@ public:
     JavaValue CurrentActivity();
 
     void Deliver(const std::weak_ptr<JavaProxy>& proxy, std::string method, JavaArgs args = {});
+    // The same for a proxy the Java side holds on to until the call has run (a one-shot listener).
+    void DeliverHeld(std::shared_ptr<JavaProxy> proxy, std::string method, JavaArgs args = {});
     void RunOnUiThread(std::function<void()> action);
 
     const std::deque<JavaCall>& Calls() const { return calls_; }
