@@ -66,10 +66,8 @@ void BuildAdsTestScene(engine::World& world) {
     AdsDemo& demo = world.CreateObject("AdsDemo").AddComponent<AdsDemo>();
     demo.rewards = engine::UiFactory::MakeText(canvas, "Rewards", "Rewards: 0", 56, {700, 90}, engine::Color::White(),
                                                engine::TextAnchor::MiddleCenter, {0, 885});
-    popups::KitButton watch = popups::MakeVideoButton(canvas, "Watch video", {0, -300}, {640, 156}, "WatchButton");
-    watch.bounce.completedAnimCallback.AddSceneListener([ref = engine::Ref<AdsDemo>(demo)] {
-        if (AdsDemo* d = ref.Get()) d->Press();
-    });
+    popups::MakeVideoButton(canvas, "Watch video", {0, -300}, {Callback<>(demo, &AdsDemo::Press)}, {640, 156},
+                            "WatchButton");
 }
 
 }  // namespace content
