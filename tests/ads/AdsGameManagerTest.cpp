@@ -197,9 +197,14 @@ TEST_F(AdsGameManagerTest, WithNoFillTheOverlayShowsLoadingThenFailedThenRunsThe
     other.Press();  // ignored while the overlay is up
     test.StepSeconds(1.05);
     EXPECT_EQ(Message(), "Failed");
+    device().ads().SetFill(engine::AdFill::Instant);
+    MyApp::Utils::AdsController::Instance->rewardVideo->LoadAd();
+    ASSERT_TRUE(manager->IsVideoReady()) << "a video that turns up during the failed message";
     test.StepSeconds(1.05);
     EXPECT_EQ(Message(), "");
-    EXPECT_EQ(owner->failed, 1);
+    EXPECT_EQ(owner->failed, 1) << "is not used: the overlay still closes with the failure";
+    EXPECT_EQ(owner->watched, 0);
+    EXPECT_FALSE(device().ads().Shown());
     EXPECT_EQ(other.failed, 0);
 }
 
@@ -224,6 +229,26 @@ TEST_F(AdsGameManagerTest, AVideoThatLoadsDuringTheWaitIsShownAndOfflineShowsThe
     test.StepSeconds(1.05);
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(owner->failed, 2);
+}
+
+TEST(AdsGameManagerAloneTest, WithoutTheAdLayerEveryRequestEndsAtOnce) {
+    testing_support::TestWorld test;
+    AdsGameManager& manager = test.world().CreateObject("AdsGameManager").AddComponent<AdsGameManager>();
+    VideoButtonOwner& owner = test.world().CreateObject("Button").AddComponent<VideoButtonOwner>();
+    test.Step();
+    int done = 0;
+    manager.ShowInterstitialWithCheckDelayTime([&done] { ++done; });
+    manager.ShowInterstitial([&done] { ++done; });
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(manager.GetBannerHeight(), 0.0f);
+    manager.ShowBanner();
+    EXPECT_FALSE(GameSetting::isbannerShowed);
+    owner.Press();  // no video and no overlay
+    EXPECT_EQ(owner.failed, 1);
+    owner.Continue();
+    manager.ShowVideo(Callback<bool>(owner, &VideoButtonOwner::OnWatched), Callback<>(owner, &VideoButtonOwner::OnFailed));
+    EXPECT_EQ(owner.failed, 2);
+    EXPECT_EQ(owner.watched, 0);
 }
 
 }  // namespace
