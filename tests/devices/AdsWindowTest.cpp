@@ -3,51 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <string>
-#include <vector>
 
 #include "engine/render/Renderer.h"
-
-extern char** environ;
+#include "tests/devices/ProgramRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-int RunGrove(std::vector<std::string> arguments) {
-    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);  // the display libraries' leftovers, as in the test program
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using devices_test::GameProgram;
+using devices_test::RunProgram;
+using devices_test::TempFolder;
 
 TEST(AdsWindowTest, ARewardedVideoCardAndTheBannerAreDrawn) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-    const char* binDir = std::getenv("GROVE_TEST_BIN_DIR");
-    ASSERT_NE(binDir, nullptr);
-    const fs::path folder = fs::temp_directory_path() / ("grove-ads-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path card = folder / "card.png";
-    const fs::path closed = folder / "closed.png";
-    const fs::path script = folder / "ads.replay";
+    ASSERT_FALSE(GameProgram().empty());
+    const TempFolder folder;
+    const auto card = folder / "card.png";
+    const auto closed = folder / "closed.png";
+    const auto script = folder / "ads.replay";
     // The video loads after 1 s and counts down 5 s; the close button is there from the start.
     std::ofstream(script) << "wait 2.5\nscreenshot " << card.string() << "\n"
                           << "wait 0.2\ntap DeviceOverlay/AdCard/Card/CloseButton\n"
                           << "wait 0.5\nscreenshot " << closed.string() << "\nwait 0.1\nquit\n";
-    ASSERT_EQ(RunGrove({std::string(binDir) + "/grove", "--scene", "AdsTest", "--script", script.string(), "--data-dir",
-                        (folder / "data").string()}),
+    ASSERT_EQ(RunProgram({GameProgram(), "--scene", "AdsTest", "--script", script.string(), "--data-dir",
+                          (folder / "data").string()})
+                  .status,
               0);
     const auto withCard = engine::Renderer::LoadPng(card.string());
     const auto afterClose = engine::Renderer::LoadPng(closed.string());
@@ -66,7 +47,6 @@ TEST(AdsWindowTest, ARewardedVideoCardAndTheBannerAreDrawn) {
     EXPECT_GT(sky.g, 0.75f) << "the garden again, undimmed, once the card is closed";
     const engine::Color banner = at(*afterClose, 0, -940);
     EXPECT_GT(banner.r + banner.g + banner.b, 2.6f) << "the white banner strip along the bottom";
-    fs::remove_all(folder);
 }
 
 }  // namespace
