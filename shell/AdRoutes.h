@@ -1,8 +1,8 @@
 #pragma once
-// AdRoutes: the one way the shell reaches the ad manager and the publisher's exit dialog. Each call
-// below is the single place its request goes through, so the ad side plugs in here and nowhere else.
+// AdRoutes: the one way the shell reaches the ad manager (AdsGameManager) and the publisher's exit
+// dialog (OvHelperController::Exit). Each call below is the single place its request goes through.
 //
-// Until the ad manager is in the game:
+// When the service is not in the game (a scene started on its own, tests):
 // - ShowBanner / HideBanner log and do nothing; BannerHeight is 0; IsBannerShowed reads
 //   GameSetting::isbannerShowed (which only the ad side sets);
 // - ShowInterstitial logs and runs the completion at once (as with no interstitial loaded);

@@ -1,5 +1,9 @@
 // The first scene: the kept-alive services and the loading overlay.
 
+#include "ads/AdsGameManager.h"
+#include "ads/MyFirebase.h"
+#include "content/ads/AdStandInView.h"
+#include "content/ads/VideoLoadingOverlay.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupLook.h"
 #include "content/scenes/SceneRigs.h"
@@ -16,6 +20,9 @@
 #include "framework/GameConfigManager.h"
 #include "framework/GetAllDataOld.h"
 #include "framework/TimeManager.h"
+#include "publisher/AdsController.h"
+#include "publisher/GameConfig.h"
+#include "publisher/OvHelperController.h"
 #include "shell/LoadingObject.h"
 #include "shell/LoadingScene.h"
 
@@ -85,10 +92,18 @@ void BuildLoadingOverlay(engine::World& world) {
 void BuildFirstScene(engine::World& world) {
     world.GetSystem<engine::EventSystem>();
     // Services kept for the whole run, in the order the game reads them: the tuning first, then the
-    // sound player; the developer test switches and the ad and analytics services go here too, test
-    // switches before ads and analytics, as they are added to the game.
+    // sound player, the publisher's layer, the analytics facade and the ad manager with its
+    // video-loading overlay. (The developer test switches, when they come, go before the ad manager
+    // and the analytics facade, which read them when they start.)
     world.CreateObject("GameConfigManager").AddComponent<GameConfigManager>();
     BuildSoundManager(world);
+    world.CreateObject("AdsController").AddComponent<MyApp::Utils::AdsController>();
+    world.CreateObject("OvHelperController").AddComponent<MyApp::Utils::OvHelperController>();
+    world.CreateObject("PublisherConfig").AddComponent<MyApp::Utils::GameConfig>();
+    world.CreateObject("MyFirebase").AddComponent<MyFirebase>();
+    world.CreateObject("AdsGameManager").AddComponent<BaseCorvane::AdsGameManager>();
+    ads::BuildVideoLoadingOverlay(world);
+    ads::InstallDeviceLook(world);  // the desktop's stand-in for the phone's ads, toasts and dialogs
     world.CreateObject("TimeManager").AddComponent<TimeManager>();  // no address configured: a logged failure
     // Older save files move into the stores here, before the title screen may reset an unfinished game.
     world.CreateObject("GetAllDataOld").AddComponent<GetAllDataOld>();

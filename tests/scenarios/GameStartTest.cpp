@@ -71,7 +71,7 @@ TEST_F(GameStartTest, TheTreeTabOpensItsPanelInTheGameScene) {
     EXPECT_TRUE(test.Get("Canvas/Hud/TabBar/Container/TreePanel").activeSelf());
 }
 
-TEST_F(GameStartTest, WithTheTutorialDoneTheBackKeyOpensTheExitPopup) {
+TEST_F(GameStartTest, WithTheTutorialDoneTheBackKeyShowsTheInterstitialThenTheExitPopup) {
     test.prefs().SetInt("Tutorial_Done_Key", 1);
     test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
     EnterGame();
@@ -79,6 +79,10 @@ TEST_F(GameStartTest, WithTheTutorialDoneTheBackKeyOpensTheExitPopup) {
     test.StepSeconds(0.5);
     ASSERT_NE(CheckQuitGame::instance.Get(), nullptr);
     EXPECT_TRUE(CheckQuitGame::instance.Get()->isShowPopup);
+    EXPECT_EQ(test.world().FindObjectOfType<ExitPopup>(), nullptr) << "the interstitial comes first";
+    test.StepSeconds(3.0);  // its close button comes after 3 s
+    ASSERT_TRUE(testing_support::Tap(test, "DeviceOverlay/AdCard/Card/CloseButton"));
+    test.StepSeconds(0.5);
     EXPECT_NE(test.world().FindObjectOfType<ExitPopup>(), nullptr);
 }
 
