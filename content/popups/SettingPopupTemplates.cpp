@@ -67,6 +67,7 @@ void AuthorRateAnimation(engine::Transform& star, const std::string& id) {
 }  // namespace
 
 void BuildSettingPopup(GameObject& root) {
+    RegisterPopupKitSprites();
     RegisterSettingSprites();
     SettingPopup& popup = root.AddComponent<SettingPopup>();
     popup.enableSprite = engine::Sprites::Find(kSwitchOnSprite);
