@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/time/WallTime.h"
 #include "framework/BoosterSoundListener.h"
@@ -41,6 +47,11 @@ constexpr const char* kFrame = "Canvas/SettingPopup/Frame/";
 class SettingPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (withRenderer) {
+            std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(540, 960);
+            ASSERT_NE(renderer, nullptr);
+            test.world().GetSystem<engine::DrawSystem>().SetRenderer(std::move(renderer));
+        }
         engine::Application::SetRecordUrlsOnly(true);
         const auto noon = engine::WallTime::TicksFromCivil({2026, 7, 1, 12, 0, 0});
         test.clock().SetLocalOffsetSeconds(0);
@@ -79,10 +90,16 @@ protected:
         return std::fabs(star.localScale().x - 1.0f) < 1e-4f && std::min(angle, 360.0f - angle) < 1e-3f;
     }
 
+    bool withRenderer = false;
     testing_support::TestWorld test;
     BaseScene* scene = nullptr;
     SoundManager* sound = nullptr;
     std::vector<int> themeEvents;
+};
+
+class SettingPopupScreenshotTest : public SettingPopupTest {
+protected:
+    SettingPopupScreenshotTest() { withRenderer = true; }
 };
 
 TEST_F(SettingPopupTest, OpeningShowsTheStoredSettings) {
@@ -236,6 +253,40 @@ TEST_F(SettingPopupTest, FeedbackAndFollowOpenTheirLinksAndCloseCloses) {
     EXPECT_TRUE(scene->currentPopups.empty());
     EXPECT_EQ(Effects("popup_show") - showsBefore, 1u);
     EXPECT_EQ(Effects("button") - clicksBefore, 2u);  // closing sounds the popup effect only
+}
+
+// Saves the dialog with sound off, music on and the theme fixed to night as a PNG (in the temporary
+// folder, or where GROVE_SCREENSHOT_DIR says) and checks that the switches read at a glance.
+TEST_F(SettingPopupScreenshotTest, SwitchesShowOnAndOffAtAGlance) {
+    GameSetting::SetSoundEnable(false);
+    GameSetting::SetThemeModeSetting(2);
+    ASSERT_NE(Open(), nullptr);
+    test.StepSeconds(0.5);
+    const char* folder = std::getenv("GROVE_SCREENSHOT_DIR");
+    const std::filesystem::path path =
+        std::filesystem::path(folder != nullptr ? folder : std::filesystem::temp_directory_path().string()) /
+        "settings_popup.png";
+    std::filesystem::remove(path);
+    auto& drawing = test.world().GetSystem<engine::DrawSystem>();
+    drawing.RequestScreenshot(path.string());
+    test.Step();
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const engine::Bitmap frame = drawing.renderer().ReadPixels();
+    ASSERT_EQ(frame.width, 540);
+    // Canvas point (origin at the centre, 1920 high) to a pixel of the 540 x 960 frame.
+    auto at = [&frame](float x, float y) {
+        return frame.Get(static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2));
+    };
+    constexpr float kSwitchX = 230;  // the middle of a switch's track, between knob and mark
+    const engine::Color soundOff = at(kSwitchX, 380);
+    const engine::Color musicOn = at(kSwitchX, 230);
+    EXPECT_GT(musicOn.g, musicOn.r + 0.15f);  // green
+    EXPECT_LT(std::fabs(soundOff.r - soundOff.g), 0.1f);  // grey
+    EXPECT_GT(musicOn.g - musicOn.b, soundOff.g - soundOff.b + 0.2f);  // far more colourful than off
+    const engine::Color night = at(kSwitchX + 60, -70);
+    EXPECT_GT(night.b, night.r + 0.2f);  // the deep blue night chip
+    EXPECT_LT(night.r + night.g, 0.6f);
+    std::cout << "settings popup screenshot: " << path.string() << "\n";
 }
 
 }  // namespace
