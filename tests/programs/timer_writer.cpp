@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     engine::WorldOptions options;
     options.clock = std::move(clock);
     options.preferences = engine::Preferences::OpenFile(argv[1]);
+    if (!options.preferences) return 1;
     engine::World world(std::move(options));
     world.CreateObject("Excute").AddComponent<Excute>();
     Lifetime owner;
