@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "content/dev/PopupTestScene.h"
+#include "content/dev/ScrollTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +15,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
+    world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
 }
 
 }  // namespace content
