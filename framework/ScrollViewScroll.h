@@ -28,7 +28,7 @@
 //   like a drag (when the pointer moved in the release frame, the engine delivers that movement as a
 //   drag just before the release; it counts as the release's movement, once); then velocity = sum of `offsets` / `offsetsAveraged` (divided by the full count even
 //   when fewer moves were kept: a short flick flies less far) and both lists are cleared. A release
-//   without a press does nothing.
+//   without a press does nothing. An `offsetsAveraged` below 1 counts as 1 (no division by zero).
 // - Every LateUpdate: a change of the viewport's or content's rect marks a change; a velocity v ≠ 0
 //   becomes sign(v) × floor(|v| × (1 − `decelration`)) and is this frame's offset. When a change is
 //   marked the content is offset (and clamped) and onValueChanged is raised.
