@@ -4,6 +4,7 @@
 #include "content/dev/AdsTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
+#include "content/dev/ScrollTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +19,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
     RegisterSettingsTestScenes(world);
+    world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
 }
 
 }  // namespace content
