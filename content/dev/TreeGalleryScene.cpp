@@ -11,6 +11,7 @@
 #include "engine/anim/Rigs.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -153,6 +154,34 @@ void MakeBoardPage(TreeGallery& gallery, GameObject& canvas) {
     }
 }
 
+// Every tab icon (two species to a row, their five steps) and every card.
+void MakeIconPage(TreeGallery& gallery, GameObject& canvas) {
+    const auto table = looks::TreeLookTable();
+    GameObject& page = MakePage(gallery, canvas, "Icons", "Tab icons");
+    const float top = kHeight * 0.5f - kBarHeight - 70.0f;
+    constexpr float kCell = 104.0f;
+    for (size_t i = 0; i < table.size(); ++i) {
+        for (int step = 1; step <= looks::kGrowthSteps; ++step) {
+            const float column = static_cast<float>((i % 2) * 5 + static_cast<size_t>(step - 1));
+            const std::string name = looks::TreeIconName(table[i].name, step);
+            UiFactory::MakeImage(page, name, {96, 96}, Color::White(), engine::Sprites::Find(name),
+                                 {-kWidth * 0.5f + 108.0f * (column + 0.5f), top - kCell * static_cast<float>(i / 2)});
+        }
+    }
+}
+
+void MakeCardPage(TreeGallery& gallery, GameObject& canvas) {
+    const auto table = looks::TreeLookTable();
+    GameObject& page = MakePage(gallery, canvas, "Cards", "Cards");
+    const float top = kHeight * 0.5f - kBarHeight - 200.0f;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const std::string name = looks::TreeCardName(table[i].name);
+        const float x = -kWidth * 0.5f + 180.0f * (static_cast<float>(i % 6) + 0.5f);
+        UiFactory::MakeImage(page, name, {170, 221}, Color::White(), engine::Sprites::Find(name),
+                             {x, top - 250.0f * static_cast<float>(i / 6)});
+    }
+}
+
 void MakeButton(GameObject& bar, const char* name, float x, std::function<void()> action) {
     engine::Image& image = UiFactory::MakeImage(bar, name, {230, 100}, Color::Bytes(70, 130, 60), nullptr, {x, 0});
     UiFactory::MakeText(image.gameObject(), "Caption", name, 44, {220, 90});
@@ -184,6 +213,8 @@ void BuildTreeGalleryScene(engine::World& world) {
         MakeSpeciesPage(gallery, canvas, first);
     }
     MakeBoardPage(gallery, canvas);
+    MakeIconPage(gallery, canvas);
+    MakeCardPage(gallery, canvas);
     MakeBar(gallery, canvas);
 }
 
