@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "content/looks/TreeArt.h"
@@ -22,7 +23,7 @@ using engine::Vertex;
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr int kSparkles = 3;
-constexpr int kBends = 5;  // rows of vertices up the tree: four strips
+constexpr int kStrips = 12;  // strips up the bent tree picture
 
 // How an animation moves the tree at one moment: sway of the crown top in units, uniform size
 // factor, glow strength in [0, 1].
@@ -37,6 +38,63 @@ struct Motion {
     }
 };
 
+// The area a bent picture covers, in rig units before scaling.
+struct Bounds {
+    float left, right, bottom, top;
+};
+
+// A picture drawn in upright strips. Strip edges lie on whole texel rows, and the area is exactly
+// the painted bitmap's (its top-left corner at `topLeft`), so that where a frame draws texel for
+// pixel each strip copies whole texel rows. Each strip
+// keeps the part that has any visible texel (as shares of the picture's width), so that its empty
+// sides cost nothing.
+struct BentPicture {
+    const Sprite* sprite = nullptr;
+    Bounds area{};
+    std::array<float, kStrips + 1> levels{};  // strip edges from the bottom up, rig units
+    std::array<float, kStrips + 1> rows{};    // the same edges as texture v
+    std::array<float, kStrips> from{};
+    std::array<float, kStrips> to{};
+    float texelV = 0.0f;  // one texel row as texture v
+
+    void Take(const Sprite* picture, Vector2 topLeft) {
+        sprite = picture;
+        const engine::Bitmap* pixels = picture == nullptr ? nullptr : engine::Sprites::Pixels(picture->texture);
+        if (pixels == nullptr || pixels->Empty()) {
+            sprite = nullptr;
+            return;
+        }
+        const float w = static_cast<float>(pixels->width);
+        const float h = static_cast<float>(pixels->height);
+        area = {topLeft.x, topLeft.x + w / kTreeTexelsPerUnit, topLeft.y - h / kTreeTexelsPerUnit, topLeft.y};
+        const engine::UvRect uv = picture->uv;
+        texelV = (uv.v1 - uv.v0) / h;
+        for (int i = 0; i <= kStrips; ++i) {
+            const float row = std::round(h * static_cast<float>(kStrips - i) / kStrips);  // texel row of the edge
+            levels[static_cast<size_t>(i)] = topLeft.y - row / kTreeTexelsPerUnit;
+            rows[static_cast<size_t>(i)] = uv.v0 + (uv.v1 - uv.v0) * row / h;
+        }
+        for (int i = 0; i < kStrips; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            const int firstRow = static_cast<int>(std::round(h * static_cast<float>(kStrips - 1 - i) / kStrips));
+            const int lastRow = static_cast<int>(std::round(h * static_cast<float>(kStrips - i) / kStrips));
+            int left = pixels->width;
+            int right = -1;
+            for (int row = std::max(firstRow - 1, 0); row < std::min(lastRow + 1, pixels->height); ++row) {
+                const uint8_t* line = pixels->rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(pixels->width) * 4;
+                for (int column = 0; column < pixels->width; ++column) {
+                    if (line[static_cast<size_t>(column) * 4 + 3] == 0) continue;
+                    left = std::min(left, column);
+                    right = std::max(right, column);
+                }
+            }
+            if (right < left) continue;  // nothing to draw: from = to = 0
+            from[k] = static_cast<float>(std::max(left - 1, 0)) / w;
+            to[k] = static_cast<float>(std::min(right + 2, pixels->width)) / w;
+        }
+    }
+};
+
 // The picture, its sizes and the sprites the drawing needs, looked up on the first draw (painting a
 // sprite happens then too) so that later frames do no look-ups.
 struct TreeRigArt {
@@ -45,8 +103,8 @@ struct TreeRigArt {
     TreeSize size;
     Color glowColor;
     float swayReach = 0.0f;  // idle sway of the crown top, units
-    const Sprite* body = nullptr;
-    const Sprite* glow = nullptr;
+    BentPicture body;
+    BentPicture glow;
     const Sprite* halo = nullptr;
     const Sprite* shadow = nullptr;
     const Sprite* sparkle = nullptr;
@@ -55,8 +113,9 @@ struct TreeRigArt {
     void Resolve() {
         if (resolved) return;
         resolved = true;
-        body = engine::Sprites::Find(bodyName);
-        glow = engine::Sprites::Find(glowName);
+        const float m = kTreeGlowMargin;
+        body.Take(engine::Sprites::Find(bodyName), {size.left, size.top});
+        glow.Take(engine::Sprites::Find(glowName), {size.left - m, size.top + m});
         halo = engine::Sprites::Find(std::string(kTreeHaloSprite));
         shadow = engine::Sprites::Find(std::string(kTreeShadowSprite));
         sparkle = engine::Sprites::Find(std::string(kTreeSparkleSprite));
@@ -105,33 +164,45 @@ void AddSpriteQuad(engine::DrawList& out, const RigPose& pose, const Sprite& spr
     out.AddQuad(sprite.texture, corners, color, sprite.uv);
 }
 
-// The area a bent picture covers, in rig units before scaling.
-struct Bounds {
-    float left, right, bottom, top;
-};
-
-// A picture bent by the sway: four strips up the tree, each shifted more the higher it is, so the
-// foot stays put and the crown swings.
-void DrawBent(engine::DrawList& out, const RigPose& pose, const Sprite& sprite, const Bounds& area, float height,
-              float sway, Vector2 scale, Color color) {
-    const std::array<float, kBends> levels{area.bottom, height * 0.25f, height * 0.5f, height * 0.75f, area.top};
-    std::array<Vertex, 2 * kBends> vertices;
-    for (int i = 0; i < kBends; ++i) {
-        const float y = levels[static_cast<size_t>(i)];
-        const float bend = std::pow(std::clamp(y / height, 0.0f, 1.2f), 1.6f);
-        const float dx = sway * bend;
-        const float v = sprite.uv.v0 + (sprite.uv.v1 - sprite.uv.v0) * (area.top - y) / (area.top - area.bottom);
-        const size_t k = static_cast<size_t>(2 * i);
-        vertices[k] = {pose.ToWorld({(area.left + dx) * scale.x, y * scale.y}), {sprite.uv.u0, v}, color};
-        vertices[k + 1] = {pose.ToWorld({(area.right + dx) * scale.x, y * scale.y}), {sprite.uv.u1, v}, color};
+// A picture bent by the sway: horizontal strips up the tree, each shifted more the higher it is, so
+// the foot stays put and the crown swings. Strips stay upright rectangles, which a software frame
+// copies row by row instead of rasterising triangles; there are enough of them that neighbours
+// differ by well under a pixel at phone size.
+void DrawBent(engine::DrawList& out, const RigPose& pose, const BentPicture& picture, float height, float sway,
+              Vector2 scale, Color color) {
+    const Sprite& sprite = *picture.sprite;
+    const Bounds& area = picture.area;
+    std::array<Vertex, 4 * kStrips> vertices;
+    std::array<uint32_t, 6 * kStrips> indices;
+    const float width = area.right - area.left;
+    const float uSpan = sprite.uv.u1 - sprite.uv.u0;
+    uint32_t used = 0;
+    for (int i = 0; i < kStrips; ++i) {
+        const size_t strip = static_cast<size_t>(i);
+        if (picture.to[strip] <= picture.from[strip]) continue;
+        // Every strip but the lowest reaches one texel row down over the strip below: where a frame
+        // snaps strips to whole pixels while the tree is scaled, rounding then leaves no gap.
+        const float reach = i == 0 ? 0.0f : 1.0f;
+        const float y0 = picture.levels[strip] - reach / kTreeTexelsPerUnit;
+        const float y1 = picture.levels[strip + 1];
+        const float dx = sway * std::pow(std::clamp((y0 + y1) * 0.5f / height, 0.0f, 1.2f), 1.6f);
+        const float v0 = picture.rows[strip] + reach * picture.texelV;  // lower edge
+        const float v1 = picture.rows[strip + 1];                        // upper edge
+        const float u0 = sprite.uv.u0 + uSpan * picture.from[strip];
+        const float u1 = sprite.uv.u0 + uSpan * picture.to[strip];
+        const float left = (area.left + width * picture.from[strip] + dx) * scale.x;
+        const float right = (area.left + width * picture.to[strip] + dx) * scale.x;
+        const size_t k = 4 * static_cast<size_t>(used);
+        vertices[k] = {pose.ToWorld({left, y0 * scale.y}), {u0, v0}, color};
+        vertices[k + 1] = {pose.ToWorld({left, y1 * scale.y}), {u0, v1}, color};
+        vertices[k + 2] = {pose.ToWorld({right, y1 * scale.y}), {u1, v1}, color};
+        vertices[k + 3] = {pose.ToWorld({right, y0 * scale.y}), {u1, v0}, color};
+        const uint32_t b = static_cast<uint32_t>(k);
+        const std::array<uint32_t, 6> quad{b, b + 1, b + 2, b, b + 2, b + 3};
+        std::copy(quad.begin(), quad.end(), indices.begin() + static_cast<ptrdiff_t>(6 * used));
+        ++used;
     }
-    std::array<uint32_t, 6 * (kBends - 1)> indices;
-    for (uint32_t i = 0; i + 1 < kBends; ++i) {
-        const uint32_t b = 2 * i;
-        const std::array<uint32_t, 6> strip{b, b + 1, b + 3, b, b + 3, b + 2};
-        std::copy(strip.begin(), strip.end(), indices.begin() + static_cast<ptrdiff_t>(6 * i));
-    }
-    out.AddTriangles(sprite.texture, vertices, indices);
+    out.AddTriangles(sprite.texture, std::span(vertices.data(), 4 * used), std::span(indices.data(), 6 * used));
 }
 
 // The halo behind the crown and the shining outline of the tree.
@@ -139,12 +210,11 @@ void DrawGlow(engine::DrawList& out, const RigPose& pose, const TreeRigArt& art,
     const TreeSize& s = art.size;
     if (art.halo != nullptr) {
         const Vector2 centre{sway * 0.5f * scale.x, s.crownY * scale.y};
-        const Vector2 size{(s.halfWidth * 2.0f + 90.0f) * scale.x, (s.height * 0.9f + 60.0f) * scale.y};
+        const Vector2 size{(s.halfWidth * 2.0f + 60.0f) * scale.x, (s.height * 0.8f + 40.0f) * scale.y};
         AddSpriteQuad(out, pose, *art.halo, centre, size, Times(art.glowColor.WithAlpha(0.7f * glow), pose.tint));
     }
-    if (art.glow != nullptr) {
-        const float m = kTreeGlowMargin;
-        DrawBent(out, pose, *art.glow, {s.left - m, s.right + m, s.bottom - m, s.top + m}, s.height, sway, scale,
+    if (art.glow.sprite != nullptr) {
+        DrawBent(out, pose, art.glow, s.height, sway, scale,
                  Times(Color::Lerp(art.glowColor, Color::White(), 0.15f).WithAlpha(glow), pose.tint));
     }
 }
@@ -167,7 +237,7 @@ void DrawSparkles(engine::DrawList& out, const RigPose& pose, const TreeRigArt& 
 
 void DrawTree(const RigPose& pose, engine::DrawList& out, TreeRigArt& art) {
     art.Resolve();
-    if (art.body == nullptr) return;
+    if (art.body.sprite == nullptr) return;
     const Vector2 foot = pose.ToWorld({0, 0});
     const float phase = Fract(foot.x * 0.73f + foot.y * 0.37f);
     Motion motion = TrackMotion(pose.tracks[0], phase);
@@ -189,8 +259,7 @@ void DrawTree(const RigPose& pose, engine::DrawList& out, TreeRigArt& art) {
     }
     const float sway = motion.sway * art.swayReach;
     if (motion.glow > 0.0f) DrawGlow(out, pose, art, motion.glow, sway, scale);
-    const TreeSize& s = art.size;
-    DrawBent(out, pose, *art.body, {s.left, s.right, s.bottom, s.top}, s.height, sway, scale, pose.tint);
+    DrawBent(out, pose, art.body, art.size.height, sway, scale, pose.tint);
     if (motion.glow > 0.0f) DrawSparkles(out, pose, art, motion.glow, clock, scale);
 }
 

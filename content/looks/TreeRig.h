@@ -1,8 +1,8 @@
 #pragma once
 // TreeRig: the skeletal rig of one tree species at one growth step ("Tree_<Name>_<step>"). The tree
 // is one painted picture bent by the animations, so a board full of trees stays cheap to draw: a
-// soft shadow, the tree as a strip of eight triangles, and only while it glows a halo, a shining
-// outline and three sparkles.
+// soft shadow, the tree as a stack of twelve upright strips, and only while it glows a halo, a
+// shining outline and three sparkles.
 //
 // Rig space: canvas units, y up, the trunk's foot at the origin. Put the skeleton's object where
 // the tree stands; kTreeFootInView is the foot's height in a slot's tree view that makes the
