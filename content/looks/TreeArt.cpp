@@ -146,6 +146,33 @@ void Broadleaf(TreeBrush& brush, Step& s) {
     Magic(brush, s, crown.centre, crown.rx, crown.ry);
 }
 
+void Vase(TreeBrush& brush, Step& s) {
+    const float g = s.growth;
+    const Ellipse crown = CrownOf(s, 0.42f);
+    const float fork = s.H() * 0.2f;
+    Trunk(brush, s, fork + 4.0f, 4.5f + 6.0f * g, 3.5f + 4.0f * g);
+    const Shade bark = Bark(s.palette());
+    for (float u : {-0.62f, -0.2f, 0.25f, 0.65f}) {
+        const Vector2 tip{u * crown.rx, crown.centre.y - crown.ry * 0.2f};
+        brush.Limb({u * 3.0f, fork}, tip, 2.2f + 2.8f * g, 1.5f + g, bark);
+    }
+    Crown(brush, s, crown.centre + Vector2{0, crown.ry * 0.05f}, crown.rx * 1.08f, crown.ry, 1 + 2 * s.number);
+    Fruit(brush, s, crown.centre, crown.rx, crown.ry, s.look.fruitFrom, 3.5f + g);
+}
+
+void Dome(TreeBrush& brush, Step& s) {
+    const float g = s.growth;
+    const Ellipse crown = CrownOf(s, 0.3f);
+    Trunk(brush, s, crown.centre.y, 4.5f + 6.0f * g, 2.5f + 3.0f * g);
+    Branches(brush, s, crown);
+    // A wide lower crown and a narrower one above it make the dome rise to a rounded point.
+    const float lowerRy = crown.ry * 0.78f;
+    Crown(brush, s, {0, crown.centre.y - crown.ry + lowerRy}, crown.rx, lowerRy, 1 + 2 * s.number);
+    const float upperRy = crown.ry * 0.55f;
+    Crown(brush, s, {0, crown.centre.y + crown.ry - upperRy}, crown.rx * 0.62f, upperRy, 1 + s.number);
+    Fruit(brush, s, crown.centre, crown.rx * 0.8f, crown.ry * 0.9f, s.look.fruitFrom, 3.0f + g);
+}
+
 void Blossom(TreeBrush& brush, Step& s) {
     const float g = s.growth;
     const Ellipse crown = CrownOf(s, 0.36f - 0.04f * g);
@@ -398,7 +425,7 @@ void Palm(TreeBrush& brush, Step& s) {
     const float length = s.W() * (0.9f + 0.15f * g);
     // A frond arches out from the crown and droops; leaflets hang from both its edges.
     auto frond = [&](float angle, float reach, const Shade& shade) {
-        constexpr int kPieces = 6;
+        constexpr int kPieces = 5;
         Vector2 from = crown;
         for (int k = 1; k <= kPieces; ++k) {
             const float t = static_cast<float>(k) / kPieces;
@@ -409,7 +436,7 @@ void Palm(TreeBrush& brush, Step& s) {
             for (float side : {-1.0f, 1.0f}) {
                 const Vector2 out = Vector2{-along.y, along.x} * side;
                 const Vector2 down = Vector2{out.x * 0.55f, out.y * 0.55f - 0.8f} + along * 0.35f;
-                brush.Limb(to, to + down * leaflet, 2.2f + 1.4f * g, 0.8f, shade);
+                brush.Limb(to, to + down * leaflet, 3.4f + 2.0f * g, 1.2f, shade);
             }
             brush.Limb(from, to, 2.4f + 1.2f * g, 1.8f + 0.8f * g, shade);
             from = to;
@@ -505,6 +532,8 @@ void PaintTree(TreeBrush& brush, const TreeLook& look, int step) {
            Jitter(seed)};
     switch (look.shape) {
         case TreeShape::Broadleaf: Broadleaf(brush, s); break;
+        case TreeShape::Vase: Vase(brush, s); break;
+        case TreeShape::Dome: Dome(brush, s); break;
         case TreeShape::Blossom: Blossom(brush, s); break;
         case TreeShape::Birch: Birch(brush, s); break;
         case TreeShape::Willow: Willow(brush, s); break;

@@ -12,6 +12,8 @@ namespace content::looks {
 
 enum class TreeShape {
     Broadleaf,  // a trunk under a rounded crown of leaf clusters
+    Vase,       // limbs fanning out from a low fork into a wide, flat-bottomed crown
+    Dome,       // a tall rounded crown narrowing to its top
     Birch,      // slender white stems with dark marks under a light, airy crown
     Willow,     // a dome with curtains of hanging twigs
     Conifer,    // stacked triangular tiers, optionally snow-capped
