@@ -142,7 +142,7 @@ void Broadleaf(TreeBrush& brush, Step& s) {
     Trunk(brush, s, crown.centre.y, 4.5f + 6.5f * g, 2.5f + 3.5f * g);
     Branches(brush, s, crown);
     Crown(brush, s, crown.centre, crown.rx, crown.ry, 1 + 2 * s.number);
-    Fruit(brush, s, crown.centre, crown.rx, crown.ry, s.look.fruitFrom, 4.5f + 2.0f * g);
+    Fruit(brush, s, crown.centre, crown.rx, crown.ry, s.look.fruitFrom, 5.5f + 3.0f * g);
     Magic(brush, s, crown.centre, crown.rx, crown.ry);
 }
 
