@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -45,9 +46,8 @@ struct Bounds {
 
 // A picture drawn in upright strips. Strip edges lie on whole texel rows, and the area is exactly
 // the painted bitmap's (its top-left corner at `topLeft`), so that where a frame draws texel for
-// pixel each strip copies whole texel rows. Each strip
-// keeps the part that has any visible texel (as shares of the picture's width), so that its empty
-// sides cost nothing.
+// pixel each strip copies whole texel rows. Each strip keeps the part that has any visible texel
+// (as shares of the picture's width), so that its empty sides cost nothing.
 struct BentPicture {
     const Sprite* sprite = nullptr;
     Bounds area{};
@@ -103,6 +103,7 @@ struct TreeRigArt {
     TreeSize size;
     Color glowColor;
     float swayReach = 0.0f;  // idle sway of the crown top, units
+    float phase = 0.0f;      // this rig's own share of a sway cycle
     BentPicture body;
     BentPicture glow;
     const Sprite* halo = nullptr;
@@ -238,8 +239,9 @@ void DrawSparkles(engine::DrawList& out, const RigPose& pose, const TreeRigArt& 
 void DrawTree(const RigPose& pose, engine::DrawList& out, TreeRigArt& art) {
     art.Resolve();
     if (art.body.sprite == nullptr) return;
-    const Vector2 foot = pose.ToWorld({0, 0});
-    const float phase = Fract(foot.x * 0.73f + foot.y * 0.37f);
+    // Trees sway out of step: by rig, and by where they stand across the board. Only the x counts,
+    // so that scrolling the board up and down leaves the sway alone.
+    const float phase = Fract(art.phase + pose.ToWorld({0, 0}).x * 0.23f);
     Motion motion = TrackMotion(pose.tracks[0], phase);
     const Motion over = TrackMotion(pose.tracks[1], phase);
     motion.sway += over.sway;
@@ -273,6 +275,9 @@ engine::RigData MakeTreeRig(const TreeLook& look, int step, std::string rigName,
     art->size = SizeOf(look, step);
     art->glowColor = look.palette.glow;
     art->swayReach = 2.0f + art->size.height * 0.018f;
+    uint32_t hash = 2166136261u;
+    for (char c : rigName) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    art->phase = static_cast<float>(hash % 1000u) / 1000.0f;
 
     engine::RigData rig;
     rig.name = std::move(rigName);

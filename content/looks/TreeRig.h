@@ -10,7 +10,8 @@
 // crown. A grand tree is about 280 units tall and up to 270 wide.
 //
 // Animations (the names a tree view plays):
-// - "idle" (loops, 2.6 s): a gentle sway, each tree at its own phase taken from where it stands.
+// - "idle" (loops, 2.6 s): a gentle sway, out of step from rig to rig and across the board (the
+//   phase follows the rig and the tree's x, never its height, so a scrolling board sways calmly).
 // - "buffed" (loops, 1.3 s): a livelier sway, a soft pulse of size and the glow — a halo in the
 //   species' glow colour behind the crown and sparkles rising through it. Looped, the glow stays on
 //   and breathes; played once (the level-up flourish), it swells and fades within the pass. Mixing

@@ -146,8 +146,8 @@ void PaintCard(Bitmap& b, const TreeLook& look) {
 }  // namespace
 
 void RegisterSharedTreeSprites() {
-    engine::Sprites::Register(std::string(kTreeHaloSprite), 64, 64, PaintHalo);
-    engine::Sprites::Register(std::string(kTreeShadowSprite), 64, 24, PaintShadow);
+    engine::Sprites::Register(std::string(kTreeHaloSprite), 128, 128, PaintHalo);
+    engine::Sprites::Register(std::string(kTreeShadowSprite), 128, 40, PaintShadow);
     engine::Sprites::Register(std::string(kTreeSparkleSprite), 32, 32, PaintSparkle);
 }
 

@@ -165,4 +165,16 @@ TEST_F(TreeRigDrawing, EveryGrowthStepStandsTallerAndIdleTreesSway) {
     EXPECT_GT(std::abs(a.Vertices().back().position.x - b.Vertices().back().position.x), 2.0f);
 }
 
+TEST_F(TreeRigDrawing, ScrollingMovesATreeWithoutChangingItsSway) {
+    RigPose pose = Playing("idle", 0.3f, true);
+    const engine::DrawList before = Draw("Tree_Ash_3", pose);
+    pose.transform.ty += 4.5f;  // the board scrolled
+    const engine::DrawList after = Draw("Tree_Ash_3", pose);
+    ASSERT_EQ(before.Vertices().size(), after.Vertices().size());
+    for (size_t i = 0; i < before.Vertices().size(); ++i) {
+        EXPECT_FLOAT_EQ(after.Vertices()[i].position.x, before.Vertices()[i].position.x) << i;
+        EXPECT_NEAR(after.Vertices()[i].position.y, before.Vertices()[i].position.y + 4.5f, 1e-4f) << i;
+    }
+}
+
 }  // namespace
