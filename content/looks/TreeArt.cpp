@@ -515,7 +515,6 @@ TreeSize SizeOf(const TreeLook& look, int step) {
     TreeSize size;
     size.height = (92.0f + 188.0f * g) * look.crownHeight;
     size.halfWidth = (40.0f + 70.0f * g) * look.crownWidth;
-    size.crownY = size.height * 0.62f;
     const float reach = std::min(size.halfWidth * 1.25f + 10.0f, 138.0f);
     size.left = -reach;
     size.right = reach;

@@ -14,7 +14,6 @@ struct TreeSize {
     float halfWidth = 0.0f;  // half the crown's width
     // The painted area around the foot: everything the step draws lies inside it.
     float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
-    float crownY = 0.0f;  // height of the crown's middle (the boost halo centres there)
 };
 
 // step is 1 to kGrowthSteps (clamped).

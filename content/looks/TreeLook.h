@@ -34,7 +34,7 @@ struct TreePalette {
     engine::Color leafDark;
     engine::Color accent;   // fruit, flowers, marks, snow
     engine::Color accent2;  // a second accent (flower centres, pot)
-    engine::Color glow;     // the halo while boosted
+    engine::Color glow;     // the shine round the tree while boosted
 };
 
 struct TreeLook {

@@ -18,5 +18,8 @@ void RegisterTreeLooks();
 std::string TreeRigName(std::string_view lookName, int step);
 std::string TreeIconName(std::string_view lookName, int step);
 std::string TreeCardName(std::string_view lookName);
+// The pictures a rig draws: the tree itself and the glow round it.
+std::string TreeBodySpriteName(std::string_view lookName, int step);
+std::string TreeGlowSpriteName(std::string_view lookName, int step);
 
 }  // namespace content::looks

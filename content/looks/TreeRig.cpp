@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "content/looks/TreeArt.h"
 #include "content/looks/TreeSprites.h"
@@ -46,15 +47,21 @@ struct Bounds {
 
 // A picture drawn in upright strips. Strip edges lie on whole texel rows, and the area is exactly
 // the painted bitmap's (its top-left corner at `topLeft`), so that where a frame draws texel for
-// pixel each strip copies whole texel rows. Each strip keeps the part that has any visible texel
-// (as shares of the picture's width), so that its empty sides cost nothing.
+// pixel each strip copies whole texel rows. Each strip keeps only the parts with a visible texel:
+// up to two spans (shares of the picture's width), so that its empty sides — and the empty middle
+// of a ring such as the glow — cost nothing.
 struct BentPicture {
+    static constexpr int kSpans = 2;
+    struct Span {
+        float from = 0.0f;
+        float to = 0.0f;  // empty when to <= from
+    };
+
     const Sprite* sprite = nullptr;
     Bounds area{};
     std::array<float, kStrips + 1> levels{};  // strip edges from the bottom up, rig units
     std::array<float, kStrips + 1> rows{};    // the same edges as texture v
-    std::array<float, kStrips> from{};
-    std::array<float, kStrips> to{};
+    std::array<std::array<Span, kSpans>, kStrips> spans{};
     float texelV = 0.0f;  // one texel row as texture v
 
     void Take(const Sprite* picture, Vector2 topLeft) {
@@ -74,24 +81,44 @@ struct BentPicture {
             levels[static_cast<size_t>(i)] = topLeft.y - row / kTreeTexelsPerUnit;
             rows[static_cast<size_t>(i)] = uv.v0 + (uv.v1 - uv.v0) * row / h;
         }
+        std::vector<bool> used(static_cast<size_t>(pixels->width));
         for (int i = 0; i < kStrips; ++i) {
-            const size_t k = static_cast<size_t>(i);
             const int firstRow = static_cast<int>(std::round(h * static_cast<float>(kStrips - 1 - i) / kStrips));
             const int lastRow = static_cast<int>(std::round(h * static_cast<float>(kStrips - i) / kStrips));
-            int left = pixels->width;
-            int right = -1;
+            std::fill(used.begin(), used.end(), false);
             for (int row = std::max(firstRow - 1, 0); row < std::min(lastRow + 1, pixels->height); ++row) {
                 const uint8_t* line = pixels->rgba.data() + static_cast<size_t>(row) * static_cast<size_t>(pixels->width) * 4;
                 for (int column = 0; column < pixels->width; ++column) {
-                    if (line[static_cast<size_t>(column) * 4 + 3] == 0) continue;
-                    left = std::min(left, column);
-                    right = std::max(right, column);
+                    if (line[static_cast<size_t>(column) * 4 + 3] != 0) used[static_cast<size_t>(column)] = true;
                 }
             }
-            if (right < left) continue;  // nothing to draw: from = to = 0
-            from[k] = static_cast<float>(std::max(left - 1, 0)) / w;
-            to[k] = static_cast<float>(std::min(right + 2, pixels->width)) / w;
+            spans[static_cast<size_t>(i)] = SpansOf(used, w);
         }
+    }
+
+    // The used columns as at most two spans, a texel of margin on each side: the widest unused
+    // run between the outermost used columns splits them when it is wider than a few texels.
+    static std::array<Span, kSpans> SpansOf(const std::vector<bool>& used, float width) {
+        const auto first = std::find(used.begin(), used.end(), true);
+        if (first == used.end()) return {};
+        const int left = static_cast<int>(first - used.begin());
+        const int right = static_cast<int>(used.rend() - std::find(used.rbegin(), used.rend(), true)) - 1;
+        int gapFrom = 0, gapTo = 0;
+        for (int c = left; c <= right;) {
+            if (used[static_cast<size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end <= right && !used[static_cast<size_t>(end)]) ++end;
+            if (end - c > gapTo - gapFrom) gapFrom = c, gapTo = end;
+            c = end;
+        }
+        const int columns = static_cast<int>(used.size());
+        auto share = [width, columns](int column) { return static_cast<float>(std::clamp(column, 0, columns)) / width; };
+        constexpr int kWorthSplitting = 6;
+        if (gapTo - gapFrom < kWorthSplitting) return {{{share(left - 1), share(right + 2)}, {}}};
+        return {{{share(left - 1), share(gapFrom + 1)}, {share(gapTo - 1), share(right + 2)}}};
     }
 };
 
@@ -106,7 +133,6 @@ struct TreeRigArt {
     float phase = 0.0f;      // this rig's own share of a sway cycle
     BentPicture body;
     BentPicture glow;
-    const Sprite* halo = nullptr;
     const Sprite* shadow = nullptr;
     const Sprite* sparkle = nullptr;
     bool resolved = false;
@@ -117,7 +143,6 @@ struct TreeRigArt {
         const float m = kTreeGlowMargin;
         body.Take(engine::Sprites::Find(bodyName), {size.left, size.top});
         glow.Take(engine::Sprites::Find(glowName), {size.left - m, size.top + m});
-        halo = engine::Sprites::Find(std::string(kTreeHaloSprite));
         shadow = engine::Sprites::Find(std::string(kTreeShadowSprite));
         sparkle = engine::Sprites::Find(std::string(kTreeSparkleSprite));
     }
@@ -173,14 +198,13 @@ void DrawBent(engine::DrawList& out, const RigPose& pose, const BentPicture& pic
               Vector2 scale, Color color) {
     const Sprite& sprite = *picture.sprite;
     const Bounds& area = picture.area;
-    std::array<Vertex, 4 * kStrips> vertices;
-    std::array<uint32_t, 6 * kStrips> indices;
+    std::array<Vertex, 4 * BentPicture::kSpans * kStrips> vertices;
+    std::array<uint32_t, 6 * BentPicture::kSpans * kStrips> indices;
     const float width = area.right - area.left;
     const float uSpan = sprite.uv.u1 - sprite.uv.u0;
     uint32_t used = 0;
     for (int i = 0; i < kStrips; ++i) {
         const size_t strip = static_cast<size_t>(i);
-        if (picture.to[strip] <= picture.from[strip]) continue;
         // Every strip but the lowest reaches one texel row down over the strip below: where a frame
         // snaps strips to whole pixels while the tree is scaled, rounding then leaves no gap.
         const float reach = i == 0 ? 0.0f : 1.0f;
@@ -189,35 +213,31 @@ void DrawBent(engine::DrawList& out, const RigPose& pose, const BentPicture& pic
         const float dx = sway * std::pow(std::clamp((y0 + y1) * 0.5f / height, 0.0f, 1.2f), 1.6f);
         const float v0 = picture.rows[strip] + reach * picture.texelV;  // lower edge
         const float v1 = picture.rows[strip + 1];                        // upper edge
-        const float u0 = sprite.uv.u0 + uSpan * picture.from[strip];
-        const float u1 = sprite.uv.u0 + uSpan * picture.to[strip];
-        const float left = (area.left + width * picture.from[strip] + dx) * scale.x;
-        const float right = (area.left + width * picture.to[strip] + dx) * scale.x;
-        const size_t k = 4 * static_cast<size_t>(used);
-        vertices[k] = {pose.ToWorld({left, y0 * scale.y}), {u0, v0}, color};
-        vertices[k + 1] = {pose.ToWorld({left, y1 * scale.y}), {u0, v1}, color};
-        vertices[k + 2] = {pose.ToWorld({right, y1 * scale.y}), {u1, v1}, color};
-        vertices[k + 3] = {pose.ToWorld({right, y0 * scale.y}), {u1, v0}, color};
-        const uint32_t b = static_cast<uint32_t>(k);
-        const std::array<uint32_t, 6> quad{b, b + 1, b + 2, b, b + 2, b + 3};
-        std::copy(quad.begin(), quad.end(), indices.begin() + static_cast<ptrdiff_t>(6 * used));
-        ++used;
+        for (const BentPicture::Span& span : picture.spans[strip]) {
+            if (span.to <= span.from) continue;
+            const float u0 = sprite.uv.u0 + uSpan * span.from;
+            const float u1 = sprite.uv.u0 + uSpan * span.to;
+            const float left = (area.left + width * span.from + dx) * scale.x;
+            const float right = (area.left + width * span.to + dx) * scale.x;
+            const size_t k = 4 * static_cast<size_t>(used);
+            vertices[k] = {pose.ToWorld({left, y0 * scale.y}), {u0, v0}, color};
+            vertices[k + 1] = {pose.ToWorld({left, y1 * scale.y}), {u0, v1}, color};
+            vertices[k + 2] = {pose.ToWorld({right, y1 * scale.y}), {u1, v1}, color};
+            vertices[k + 3] = {pose.ToWorld({right, y0 * scale.y}), {u1, v0}, color};
+            const uint32_t b = static_cast<uint32_t>(k);
+            const std::array<uint32_t, 6> quad{b, b + 1, b + 2, b, b + 2, b + 3};
+            std::copy(quad.begin(), quad.end(), indices.begin() + static_cast<ptrdiff_t>(6 * used));
+            ++used;
+        }
     }
     out.AddTriangles(sprite.texture, std::span(vertices.data(), 4 * used), std::span(indices.data(), 6 * used));
 }
 
-// The halo behind the crown and the shining outline of the tree.
+// The shining outline of the tree, drawn behind it.
 void DrawGlow(engine::DrawList& out, const RigPose& pose, const TreeRigArt& art, float glow, float sway, Vector2 scale) {
-    const TreeSize& s = art.size;
-    if (art.halo != nullptr) {
-        const Vector2 centre{sway * 0.5f * scale.x, s.crownY * scale.y};
-        const Vector2 size{(s.halfWidth * 2.0f + 60.0f) * scale.x, (s.height * 0.8f + 40.0f) * scale.y};
-        AddSpriteQuad(out, pose, *art.halo, centre, size, Times(art.glowColor.WithAlpha(0.7f * glow), pose.tint));
-    }
-    if (art.glow.sprite != nullptr) {
-        DrawBent(out, pose, art.glow, s.height, sway, scale,
-                 Times(Color::Lerp(art.glowColor, Color::White(), 0.15f).WithAlpha(glow), pose.tint));
-    }
+    if (art.glow.sprite == nullptr) return;
+    DrawBent(out, pose, art.glow, art.size.height, sway, scale,
+             Times(Color::Lerp(art.glowColor, Color::White(), 0.15f).WithAlpha(glow), pose.tint));
 }
 
 void DrawSparkles(engine::DrawList& out, const RigPose& pose, const TreeRigArt& art, float glow, float clock,

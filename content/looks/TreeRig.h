@@ -1,8 +1,8 @@
 #pragma once
 // TreeRig: the skeletal rig of one tree species at one growth step ("Tree_<Name>_<step>"). The tree
 // is one painted picture bent by the animations, so a board full of trees stays cheap to draw: a
-// soft shadow, the tree as a stack of twelve upright strips, and only while it glows a halo, a
-// shining outline and three sparkles.
+// soft shadow, the tree as a stack of twelve upright strips, and only while it glows a shining
+// outline and three sparkles.
 //
 // Rig space: canvas units, y up, the trunk's foot at the origin. Put the skeleton's object where
 // the tree stands; kTreeFootInView is the foot's height in a slot's tree view that makes the
@@ -12,8 +12,8 @@
 // Animations (the names a tree view plays):
 // - "idle" (loops, 2.6 s): a gentle sway, out of step from rig to rig and across the board (the
 //   phase follows the rig and the tree's x, never its height, so a scrolling board sways calmly).
-// - "buffed" (loops, 1.3 s): a livelier sway, a soft pulse of size and the glow — a halo in the
-//   species' glow colour behind the crown and sparkles rising through it. Looped, the glow stays on
+// - "buffed" (loops, 1.3 s): a livelier sway, a soft pulse of size and the glow — a shining
+//   outline in the species' glow colour round the tree and sparkles rising through its crown. Looped, the glow stays on
 //   and breathes; played once (the level-up flourish), it swells and fades within the pass. Mixing
 //   to or from it fades the glow with the mix.
 // - "tap mix" (once, 0.35 s, meant for track 1 over either loop): a squash and stretch from the foot

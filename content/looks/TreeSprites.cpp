@@ -19,19 +19,6 @@ using engine::Vector2;
 
 int Pixels(float units, float scale) { return std::max(1, static_cast<int>(std::ceil(units * scale))); }
 
-void PaintHalo(Bitmap& b) {
-    const float middle = static_cast<float>(b.width) * 0.5f;
-    for (int row = 0; row < b.height; ++row) {
-        for (int column = 0; column < b.width; ++column) {
-            const float dx = (static_cast<float>(column) + 0.5f - middle) / middle;
-            const float dy = (static_cast<float>(row) + 0.5f - middle) / middle;
-            const float t = std::clamp(std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            const float falloff = (1.0f - t) * (1.0f - t) * (0.6f + 0.4f * (1.0f - t));
-            b.Set(column, row, Color::White().WithAlpha(falloff));
-        }
-    }
-}
-
 void PaintShadow(Bitmap& b) {
     const float cx = static_cast<float>(b.width) * 0.5f;
     const float cy = static_cast<float>(b.height) * 0.5f;
@@ -146,7 +133,6 @@ void PaintCard(Bitmap& b, const TreeLook& look) {
 }  // namespace
 
 void RegisterSharedTreeSprites() {
-    engine::Sprites::Register(std::string(kTreeHaloSprite), 128, 128, PaintHalo);
     engine::Sprites::Register(std::string(kTreeShadowSprite), 128, 40, PaintShadow);
     engine::Sprites::Register(std::string(kTreeSparkleSprite), 32, 32, PaintSparkle);
 }
@@ -182,8 +168,11 @@ void RegisterTreeGlow(const std::string& name, const TreeLook& look, int step) {
         BoxBlur(alpha, b.width, b.height, reach);
         for (int row = 0; row < b.height; ++row) {
             for (int column = 0; column < b.width; ++column) {
-                const float a = std::min(1.0f, alpha[static_cast<size_t>(row * b.width + column)] * 3.0f);
-                b.Set(column, row, Color::White().WithAlpha(a));
+                // Only the ring outside the tree: the body covers the rest, and empty texels cost
+                // nothing to draw.
+                const float outside = 1.0f - shape.Get(column, row).a;
+                const float a = std::min(1.0f, alpha[static_cast<size_t>(row * b.width + column)] * 3.0f) * outside;
+                b.Set(column, row, Color::White().WithAlpha(a < 0.02f ? 0.0f : a));
             }
         }
     });

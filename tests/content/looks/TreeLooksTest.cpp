@@ -88,12 +88,12 @@ protected:
         engine::Rigs::Find(rigName)->draw(pose, list);
         return list;
     }
-    // The strongest alpha of the vertices drawn with the boost halo (0 when there is none).
+    // The strongest alpha of the vertices drawn with Maple's step-3 glow (0 when there is none).
     static float GlowAlpha(const engine::DrawList& list) {
-        const engine::TextureHandle halo = engine::Sprites::Find(std::string(content::looks::kTreeHaloSprite))->texture;
+        const engine::TextureHandle glow = engine::Sprites::Find(content::looks::TreeGlowSpriteName("Maple", 3))->texture;
         float alpha = 0.0f;
         for (const engine::DrawCommand& command : list.Commands()) {
-            if (!(command.texture == halo)) continue;
+            if (!(command.texture == glow)) continue;
             for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
                 alpha = std::max(alpha, list.Vertices()[list.Indices()[i]].color.a);
             }
