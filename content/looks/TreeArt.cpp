@@ -314,9 +314,9 @@ void Cypress(TreeBrush& brush, Step& s) {
         brush.Blob({side * radiusAt(t) * 0.2f, bottom + 4.0f + (s.H() - bottom - 8.0f) * t * 0.92f}, radiusAt(t) * 0.7f,
                    Leaf(p));
     }
-    for (int i = 0; i < 2 + s.number; ++i) {
-        const float t = s.jitter.Range(0.15f, 0.75f);
-        brush.Oval({-radiusAt(t) * 0.35f, bottom + (s.H() - bottom) * t}, radiusAt(t) * 0.22f, radiusAt(t) * 0.35f,
+    for (int i = 0; i < 1 + s.number / 2; ++i) {
+        const float t = s.jitter.Range(0.2f, 0.7f);
+        brush.Oval({-radiusAt(t) * 0.4f, bottom + (s.H() - bottom) * t}, radiusAt(t) * 0.16f, radiusAt(t) * 0.24f,
                    LeafGloss(p));
     }
 }
@@ -338,10 +338,10 @@ void Baobab(TreeBrush& brush, Step& s) {
         tips.push_back(tip);
     }
     for (Vector2 tip : tips) {
-        brush.Oval(tip + Vector2{0, 5.0f}, 12.0f + 11.0f * g, 8.0f + 6.0f * g, BackLeaf(p));
+        brush.Oval(tip + Vector2{0, 6.0f}, 14.0f + 13.0f * g, 9.0f + 8.0f * g, BackLeaf(p));
     }
     for (Vector2 tip : tips) {
-        brush.Oval(tip + Vector2{-2.0f, 9.0f}, 9.0f + 9.0f * g, 6.0f + 5.0f * g, Leaf(p));
+        brush.Oval(tip + Vector2{-2.0f, 10.0f}, 11.0f + 10.0f * g, 7.0f + 6.0f * g, Leaf(p));
     }
     // Lines of the swollen bark.
     for (int k = -1; k <= 1; ++k) {
