@@ -37,10 +37,7 @@ Preferences::~Preferences() = default;
 std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& path) {
     PrefMap values;
     std::unique_ptr<PrefsStore> store = SqliteStore::Open(path, values);
-    if (!store) {
-        Log::Error("Preferences: keeping preferences in memory only; nothing will be saved to " + path);
-        return InMemory();
-    }
+    if (!store) return nullptr;
     return std::unique_ptr<Preferences>(new Preferences(std::move(store), std::move(values)));
 }
 

@@ -189,7 +189,6 @@ TEST_F(EconomyTest, AnUpgradeChargesTheWalletBeforeItsListenersRun) {
 }
 
 TEST_F(EconomyTest, TheStoredTextOfASpecies) {
-    TreeStorage::RegisterRecordTypes();
     auto tree = MakeTree(1);
     SetState(*tree, 2, 7);
     tree->SetCollectCard(3);
