@@ -13,9 +13,9 @@
 // - "idle" (loops, 2.6 s): a gentle sway, out of step from rig to rig and across the board (the
 //   phase follows the rig and the tree's x, never its height, so a scrolling board sways calmly).
 // - "buffed" (loops, 1.3 s): a livelier sway, a soft pulse of size and the glow — a shining
-//   outline in the species' glow colour round the tree and sparkles rising through its crown. Looped, the glow stays on
-//   and breathes; played once (the level-up flourish), it swells and fades within the pass. Mixing
-//   to or from it fades the glow with the mix.
+//   outline in the species' glow colour round the tree and sparkles rising through its crown.
+//   Looped, the glow stays on and breathes; played once (the level-up flourish), it swells and
+//   fades within the pass. Mixing to or from it fades the glow with the mix.
 // - "tap mix" (once, 0.35 s, meant for track 1 over either loop): a squash and stretch from the foot
 //   that settles back to the rest pose, so a finished entry can stay on the track.
 // Skins: "default"; "glow" keeps the glow on whatever plays (for trees that should shine without
