@@ -59,7 +59,10 @@ void GetAllDataOld::Migrate(engine::Preferences& preferences, const std::string&
             if (!text) continue;  // logged by Files; the file stays for the next start
             if (!CopyIntoStore(preferences, old.storeKey, *text, path, logName)) continue;
             preferences.SetInt(marker, 1);
-            preferences.Save();  // the copy is durable before the only other copy goes
+            if (!preferences.Save()) {  // the copy must be durable before the only other copy goes
+                engine::Log::Error(logName + "\tThe copy of " + path + " could not be saved; the file is kept");
+                continue;
+            }
         }
         if (engine::Files::Delete(path)) {
             engine::Log::Error(logName + "\tDelete file SUCCESS pathTmp = " + path);

@@ -78,8 +78,8 @@ void Preferences::DeleteAll() {
     pending_ = PrefChanges{.clearAll = true, .writes = {}};
 }
 
-void Preferences::Save() {
-    if (!rewriteAll_ && pending_.Empty()) return;
+bool Preferences::Save() {
+    if (!rewriteAll_ && pending_.Empty()) return true;
     PrefChanges everything;
     if (rewriteAll_) {
         everything.clearAll = true;
@@ -88,9 +88,10 @@ void Preferences::Save() {
     if (store_->Commit(rewriteAll_ ? everything : pending_)) {
         pending_ = PrefChanges{};
         rewriteAll_ = false;
-    } else {
-        rewriteAll_ = true;
+        return true;
     }
+    rewriteAll_ = true;
+    return false;
 }
 
 void Preferences::SimulateCrash() {

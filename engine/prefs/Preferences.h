@@ -49,8 +49,9 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Makes every change since the last Save durable. Destroying the store does not save.
-    void Save();
+    // Makes every change since the last Save durable; false when the commit failed (the changes stay
+    // pending for the next Save). Destroying the store does not save.
+    bool Save();
     // Drops every write since the last Save, as a crash would (tests).
     void SimulateCrash();
 

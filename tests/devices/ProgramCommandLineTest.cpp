@@ -104,4 +104,16 @@ TEST(ProgramCommandLineTest, ASaveThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs
     }
 }
 
+
+TEST(ProgramCommandLineTest, AScreenshotJustBeforeTheQuitIsStillTaken) {
+    ASSERT_FALSE(GameProgram().empty());
+    const TempFolder folder;
+    const fs::path shot = folder / "last.png";
+    const std::string script = Write(folder / "shot.replay", "wait 0.1\nscreenshot " + shot.string() + "\nquit\n");
+    const auto run = RunProgram(
+        {GameProgram(), "--headless", "--scene", "UiTest", "--script", script, "--data-dir", (folder / "data").string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 }  // namespace

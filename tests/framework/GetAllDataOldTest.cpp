@@ -13,6 +13,7 @@
 #include "engine/app/Files.h"
 #include "engine/core/Core.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/MemoryStore.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override {
         engine::Files::SetDeleteFailsForTests(false);
+        engine::MemoryStore::SetCommitsFailForTests(false);
         fs::remove_all(folder);
     }
 
@@ -74,6 +76,20 @@ TEST_F(OldSaveMigrationTest, EachFileReplacesItsStoreDurablyAndIsDeleted) {
               "GetAllDataOld\tKEY_TreeData is replaced by " + folder + "/TreeData.json; the text it held is kept under KEY_TreeData.replaced");
     EXPECT_EQ(log.Lines()[2].text, "GetAllDataOld\tDelete file SUCCESS pathTmp = " + folder + "/TreeData.json");
     EXPECT_EQ(log.Lines()[3].text, "GetAllDataOld\tDelete file SUCCESS pathTmp = " + folder + "/PowerUpData.json");
+}
+
+TEST_F(OldSaveMigrationTest, AFileWhoseCopyCannotBeSavedIsKeptForTheNextStart) {
+    WriteFile("/TreeData.json", kTrees);
+    engine::MemoryStore::SetCommitsFailForTests(true);
+    Migrate();
+    EXPECT_TRUE(FileExists("/TreeData.json"));  // the only durable copy stays
+
+    engine::MemoryStore::SetCommitsFailForTests(false);
+    test.prefs().SimulateCrash();
+    Migrate();
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(test.prefs().GetString("KEY_TreeData"), kTrees);
+    EXPECT_FALSE(FileExists("/TreeData.json"));
 }
 
 TEST_F(OldSaveMigrationTest, AnOldFileThatDoesNotReadAsAStoreTouchesNothing) {
