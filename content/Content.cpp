@@ -5,7 +5,9 @@
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
+#include "content/dev/TreeGalleryScene.h"
 #include "content/dev/UiTestScene.h"
+#include "content/looks/TreeLooks.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
 
@@ -13,6 +15,8 @@ namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSounds();
+    // The looks of things: painted sprites and rigs, under the names the design data uses.
+    looks::RegisterTreeLooks();
     // The first scene stays empty until the loader and the game's scenes exist.
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
@@ -20,6 +24,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
     RegisterSettingsTestScenes(world);
     world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
+    world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
 }
 
 }  // namespace content
