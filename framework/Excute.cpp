@@ -1,5 +1,7 @@
 #include "framework/Excute.h"
 
+#include "board/BoardView.h"
+
 #include <algorithm>
 
 #include "engine/core/StaticState.h"
@@ -51,4 +53,12 @@ void Excute::TickTimers() {
         }
     }
     timerScratch_.clear();
+}
+
+void Excute::StartAutoTapOptimize() {
+    if (BoardView* board = BoardView::instance.Get()) board->StartAutoTapOptimize();
+}
+
+void Excute::StopAutoTapOptimize() {
+    if (BoardView* board = BoardView::instance.Get()) board->StopAutoTapOptimize();
 }
