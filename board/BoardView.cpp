@@ -82,7 +82,7 @@ void BoardView::BuildBoard() {
         engine::Log::Error("BoardView: no content or row template; the board is not built");
         return;
     }
-    engine::GameObject& probe = world().Instantiate(boardItemPrefab);
+    engine::GameObject& probe = world().Instantiate(boardItemPrefab, &area->gameObject());
     itemSize = RectOf(probe) != nullptr ? RectOf(probe)->rect().height : 0.0f;
     world().DestroyImmediate(probe);
     boardViewItems.clear();

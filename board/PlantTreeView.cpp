@@ -161,8 +161,8 @@ engine::Routine PlantTreeView::IEUpdate(engine::Ref<PlantTreeView> self) {
         PlantTreeView* view = self.Get();
         if (view == nullptr) co_return;
         if (view->IsGrown()) view->AddOxigenAutoUpdate(view->PlantedTree()->tree->OxigenSpawnPosY(view->PlantedTree()->seed));
-        co_await engine::WaitForSeconds(phase);
-        co_await engine::WaitForSeconds(1.0f - phase);
+        // One wait of a whole second keeps the phase: two shorter waits would each round up to a frame.
+        co_await engine::WaitForSeconds(1.0f);
     }
 }
 
@@ -418,7 +418,8 @@ std::string PlantTreeView::PlantEventName(const ::Tree& species, int generation)
 
 void PlantTreeView::OnPlantProgressCompleted() {
     PlantTree* tree = PlantedTree();
-    if (tree == nullptr || tree->tree == nullptr || !tree->tree->Plantting()) return;
+    // Only a copy still waiting for its generation grows; a second completion finds it grown.
+    if (tree == nullptr || !tree->Planting()) return;
     ::Tree& species = *tree->tree;
     const std::string key = species.Key();
     engine::Ref<PlantTreeView> self(*this);

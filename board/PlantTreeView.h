@@ -9,7 +9,7 @@
 // - The amount is PlantTree::GetOxigen times GameSetting::boosterProduction. Crediting it means
 //   GameController::AddCoin, then LevelManager::AddOxigen, always the same amount.
 // - Production: a routine on this view draws a phase r in [0, 1] when it starts, produces first after
-//   1 - r seconds and then once every second. A production credits the amount, unless the tree is
+//   1 - r seconds and then exactly once every second. A production credits the amount, unless the tree is
 //   auto-tapped (it credits nothing and its floating text reads +0); unless the row is culled
 //   (hideByOptimize) it shows a floating amount ("Oxigen") and a bubble ("Bubble").
 // - A tap on a grown tree (not in move-trees mode) plays "tap mix" once on track 1, credits the
@@ -22,8 +22,8 @@
 // - Upgrades ("On_Upgrade_Tree" for this tree's species and generation) change the avatar when the
 //   look changes and play the evolve and upgrade effects; a tree that just finished planting joins the
 //   board's auto-tap list. The tree-grown popup is due from level 10 on (see CheckShowGrownPopup).
-// - Planting end runs once (a second completion, or one after a video skip, finds the species'
-//   planting flag clear): the species grows (Tree::Plant), "On_Stop_Plant_Waitting" (species key)
+// - Planting end runs once (a second completion, or one after a video skip, finds the copy no longer
+//   waiting for its generation): the species grows (Tree::Plant), "On_Stop_Plant_Waitting" (species key)
 //   and "On_Stop_Plant_Tree_Particle" (this view) are raised, production restarts, the planting is
 //   named to analytics and the completion sound plays.
 // - Effects come from the named pools ("…Tutorial" while bugTutorialShowByThis) and return to them.
