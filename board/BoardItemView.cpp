@@ -61,6 +61,8 @@ void BoardItemView::Init(BoardItem* item) {
         engine::Log::Error("BoardItem null");
         return;
     }
+    priceText_ = "Unlock\nwith\n" + StringExtension::ToCurrency(item->UnlockedCost());
+    gateText_ = "Unlock\nat\nlevel " + std::to_string(item->LevelUnlocked());
     for (size_t i = 0; i < itemSlotsView.size(); ++i) {
         BoardItemSlotView* slotView = itemSlotsView[i].Get();
         if (slotView == nullptr) continue;
@@ -75,14 +77,11 @@ void BoardItemView::Init(BoardItem* item) {
     UpdateUI();
 }
 
-std::string BoardItemView::LockText() const {
+const std::string& BoardItemView::LockText() const {
     const int gate = boardItem->LevelUnlocked();
     const int level = LevelManager::Instance().CurrentLevel().Index();
     const bool lifted = boardItem->dontShowUnlockVideoButton && GameConfigManager::Config().unlockBoardWithVideo;
-    if (boardItem->CanUnlock() || level >= gate || lifted) {
-        return "Unlock\nwith\n" + StringExtension::ToCurrency(boardItem->UnlockedCost());
-    }
-    return "Unlock\nat\nlevel " + std::to_string(gate);
+    return boardItem->CanUnlock() || level >= gate || lifted ? priceText_ : gateText_;
 }
 
 void BoardItemView::UpdateUI() {
@@ -109,7 +108,7 @@ void BoardItemView::UpdateUI() {
         }
     }
     if (text == nullptr) return;
-    const std::string wanted = LockText();
+    const std::string& wanted = LockText();
     if (wanted != currentCostText) {
         text->SetText(wanted);
         currentCostText = wanted;

@@ -98,7 +98,7 @@ public:
     BoardItem* GetBoardItem() const { return boardItem; }
     bool UnLocked() const { return boardItem != nullptr && boardItem->UnLocked(); }
     // The lock text for the row in its current state.
-    std::string LockText() const;
+    const std::string& LockText() const;
 
     void Start() override;
     void Update() override;
@@ -109,4 +109,8 @@ private:
     void OnCoinChanged(const double& coins);
     void FinishUnlock();
     void ShowLockLook(bool unlockable);
+
+    // The two lock texts of this row, made once when it is bound (its price and gate never change).
+    std::string priceText_;
+    std::string gateText_;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Text;
@@ -25,4 +26,13 @@ public:
     engine::Color nobugColor = engine::Color::White();
 
     void Init(double oxigen, bool isBug, bool istutorial);
+
+private:
+    void Shrink();
+    void Finish();
+
+    // Its own tweens, killed by handle (a pooled copy is used again and again).
+    engine::TweenHandle popTween;
+    engine::TweenHandle riseTween;
+    bool tutorialPool = false;
 };

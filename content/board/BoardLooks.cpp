@@ -28,24 +28,20 @@ float Hash(int x, int y) {
 
 void PaintGround(Bitmap& b) {
     const float w = static_cast<float>(b.width);
-    const float h = static_cast<float>(b.height);
-    // Soil below a wavy line of grass; grey-scale so each row tints it its own tone.
-    PaintShape(b, [=](float, float y) { return 30.0f - y; }, Color::Bytes(190, 190, 190));
-    for (int y = 34; y < b.height; ++y) {
+    // A fringe of grass along a row's top edge: a wavy light band with blades, clear below.
+    PaintShape(b, [=](float x, float y) { return y - (22.0f + 5.0f * std::sin(x / w * 2 * kPi * 7)); },
+               VerticalGradient(Color::Bytes(176, 230, 112), Color::Bytes(150, 210, 96, 0), 0, 34));
+    for (int i = 0; i < 64; ++i) {
+        const float x = w * (static_cast<float>(i) + 0.5f) / 64.0f;
+        const float tip = 2 + 10 * Hash(i, 1);
+        PaintShape(b, [=](float px, float py) { return CapsuleDistance(px, py, x, 24, x + 4 * Hash(i, 2) - 2, tip, 2.2f); },
+                   Color::Bytes(196, 240, 128));
+    }
+    for (int y = 26; y < b.height; ++y) {
         for (int x = 0; x < b.width; ++x) {
-            const float n = Hash(x / 3, y / 3);
-            if (n > 0.93f) b.Set(x, y, Color::Bytes(150, 150, 150));
-            else if (n < 0.04f) b.Set(x, y, Color::Bytes(225, 225, 225));
+            if (Hash(x / 2, y / 2) > 0.985f) b.Set(x, y, Color::Bytes(90, 60, 30, 90));
         }
     }
-    PaintShape(b, [=](float x, float y) { return y - (34.0f + 6.0f * std::sin(x / w * 2 * kPi * 6)); },
-               VerticalGradient(Color::Bytes(255, 255, 255), Color::Bytes(235, 235, 235), 0, 40));
-    for (int i = 0; i < 40; ++i) {
-        const float x = w * (static_cast<float>(i) + 0.5f) / 40.0f;
-        PaintShape(b, [=](float px, float py) { return CapsuleDistance(px, py, x, 36, x + 3, 18 + 8 * Hash(i, 1), 2.5f); },
-                   Color::Bytes(245, 245, 245));
-    }
-    (void)h;
 }
 
 void PaintMound(Bitmap& b) {
@@ -155,11 +151,11 @@ void DrawPlaceholderTree(const engine::RigPose& pose, engine::DrawList& out) {
     }
     const Color bark = Tinted(pose, Color::Bytes(120, 78, 44));
     const Color leafDark = Tinted(pose, Color::Bytes(58, 140, 52));
-    const Color leaf = Tinted(pose, Color::Bytes(92, 182, 70));
-    const Color leafLight = Tinted(pose, Color::Bytes(150, 214, 96));
+    // A buffed tree's leaves shine warmer.
+    const Color leaf = Tinted(pose, buffed ? Color::Bytes(130, 206, 74) : Color::Bytes(92, 182, 70));
+    const Color leafLight = Tinted(pose, buffed ? Color::Bytes(236, 240, 130) : Color::Bytes(150, 214, 96));
     Bar(pose, out, {0, 0}, {sway * 0.4f, 120}, 26, bark);
     const Vector2 top{sway, 170 * squash};
-    if (buffed) Disc(pose, out, top, 118, Tinted(pose, Color::Bytes(255, 240, 140, 70)));
     Disc(pose, out, {top.x - 48, top.y - 24}, 58, leafDark);
     Disc(pose, out, {top.x + 50, top.y - 20}, 56, leafDark);
     Disc(pose, out, top, 72, leaf);
@@ -211,7 +207,7 @@ engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> anim
 void RegisterBoardLooks() {
     static const bool registered = [] {
         RegisterPopupKitSprites();
-        engine::Sprites::Register(kGroundSprite, 512, 200, PaintGround);
+        engine::Sprites::Register(kGroundSprite, 512, 64, PaintGround);
         engine::Sprites::Register(kMoundSprite, 240, 80, PaintMound);
         engine::Sprites::Register(kPlantDaySprite, 140, 140, [](Bitmap& b) {
             PaintPlantHere(b, Color::Bytes(255, 255, 255, 230), Color::Bytes(118, 196, 64, 230));

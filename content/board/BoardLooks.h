@@ -5,7 +5,7 @@
 
 namespace content::board {
 
-inline constexpr const char* kGroundSprite = "Board/Ground";          // white soil band with grass: tint it
+inline constexpr const char* kGroundSprite = "Board/Grass";           // the grass fringe along a row's top
 inline constexpr const char* kMoundSprite = "Board/Mound";            // the soil each tree stands in
 inline constexpr const char* kPlantDaySprite = "Board/PlantHereDay";
 inline constexpr const char* kPlantNightSprite = "Board/PlantHereNight";

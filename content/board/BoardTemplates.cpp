@@ -211,10 +211,10 @@ void BuildLock(GameObject& root, BoardItemView& row) {
 
 void BuildOxigen(GameObject& root) {
     Text& text = root.AddComponent<Text>();
-    text.SetFontSize(50);
+    text.SetFontSize(44);
     text.SetBold(true);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    root.GetComponent<engine::RectTransform>()->SetSizeDelta({300, 70});
+    root.GetComponent<engine::RectTransform>()->SetSizeDelta({240, 60});
     text.SetRaycastTarget(false);
     auto& view = root.AddComponent<OxigenView>();
     view.oxigenText = text;
@@ -277,13 +277,15 @@ void BuildBoardRow(GameObject& root) {
     RegisterBoardLooks();
     BottomAnchored(root, {1080, kRowHeight});
     auto& row = root.AddComponent<BoardItemView>();
-    Image& ground = UiFactory::MakeImage(root, "Ground", {1080, kRowHeight}, Color::White(), Sprite(kGroundSprite));
+    // Plain soil in the row's tone (cheap to fill) under a strip of grass along its top edge.
+    Image& ground = UiFactory::MakeImage(root, "Ground", {1080, kRowHeight}, Color::White());
     ground.SetRaycastTarget(false);
     row.groundImage = ground;
-    row.ground2Sprite = Sprite(kGroundSprite);
-    row.ground3Sprite = Sprite(kGroundSprite);
-    row.ground2Color = Color::Bytes(140, 206, 92);
-    row.ground3Color = Color::Bytes(98, 164, 70);
+    Image& grass = UiFactory::MakeImage(root, "Grass", {1080, 64}, Color::White(), Sprite(kGroundSprite),
+                                        {0, kRowHeight / 2 - 32});
+    grass.SetRaycastTarget(false);
+    row.ground2Color = Color::Bytes(118, 184, 78);
+    row.ground3Color = Color::Bytes(94, 158, 64);
     row.topTutorialPos = UiFactory::MakeObject(root, "TopTutorialPos", {10, 10}, {0, 150}).transform();
     row.bottomTutorialPos = UiFactory::MakeObject(root, "BottomTutorialPos", {10, 10}, {0, -150}).transform();
     row.birdChildFlyTargetPos = *UiFactory::MakeObject(root, "BirdTarget", {10, 10}, {0, 0}).GetComponent<engine::RectTransform>();
@@ -295,8 +297,10 @@ void BuildBoardRow(GameObject& root) {
 void BuildBoardFiller(GameObject& root) {
     RegisterBoardLooks();
     BottomAnchored(root, {1080, kRowHeight});
-    Image& soil = UiFactory::MakeImage(root, "Soil", {1080, kRowHeight}, Color::Bytes(98, 150, 64), Sprite(kGroundSprite));
+    Image& soil = UiFactory::MakeImage(root, "Soil", {1080, kRowHeight}, Color::Bytes(98, 150, 64));
     soil.SetRaycastTarget(false);
+    UiFactory::MakeImage(root, "Grass", {1080, 64}, Color::White(), Sprite(kGroundSprite), {0, kRowHeight / 2 - 32})
+        .SetRaycastTarget(false);
 }
 
 void BuildBoardBottom(GameObject& root) {
@@ -330,7 +334,8 @@ void BuildBoardEffects(engine::World& world) {
 
 BoardView& BuildBoardView(GameObject& canvas) {
     RegisterBoardLooks();
-    GameObject& boardObject = UiFactory::MakeImage(canvas, "Board", {1080, 1920}, Color::Bytes(86, 140, 60)).gameObject();
+    // The rows cover the board; its own graphic only catches the drags that scroll it.
+    GameObject& boardObject = UiFactory::MakeRaycastReceiver(canvas, "Board", {1080, 1920}).gameObject();
     auto* rect = boardObject.GetComponent<engine::RectTransform>();
     UiFactory::Stretch(*rect);
     rect->SetOffsetMax({0, -kHudHeight + 30});

@@ -249,3 +249,56 @@ TEST_F(BoardViewTest, ASeamRegistrationEndsWithItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, ABannerShrinksTheBoardOnceAndItsHidingGivesTheSpaceBack) {
+    BoardView& board = StartedBoard();
+    auto* rect = board.gameObject().GetComponent<engine::RectTransform>();
+    const float full = rect->rect().height;
+    EventDispacher<float>::Dispatch(EventName::On_Admob_Show, 160.0f);
+    EXPECT_FLOAT_EQ(rect->rect().height, full - 160.0f);
+    EventDispacher<float>::Dispatch(EventName::On_Admob_Show, 160.0f);  // a second report of the same banner
+    EXPECT_FLOAT_EQ(rect->rect().height, full - 160.0f);
+    EventDispacher<>::Dispatch(EventName::On_Admob_Hide);
+    test.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(rect->rect().height, full);
+}
+
+TEST_F(BoardViewTest, FocusingARowTwiceSnapsOnceAndAContentThatFitsDoesNotMove) {
+    BoardView& board = StartedBoard();
+    // Five rows and two fillers (2100 units) overflow the 1920-unit board: centring moves the content.
+    board.MoverToTarget(*board.boardViewItems[4], false);
+    test.StepSeconds(0.55);
+    const float moved = board.mScrollRect->verticalNormalizedPosition();
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_TRUE(std::isfinite(moved));
+    board.mScrollRect->SetVerticalNormalizedPosition(0.0f);
+    board.MoverToTarget(*board.boardViewItems[4], false);  // the same row again: no snap
+    test.StepSeconds(0.55);
+    EXPECT_EQ(board.mScrollRect->verticalNormalizedPosition(), 0.0f);
+    board.ResetDataWhenMove();
+    board.MoverToTarget(*board.boardViewItems[4], false);
+    test.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(board.mScrollRect->verticalNormalizedPosition(), moved);
+
+    board.content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, 1920.0f);  // exactly fits
+    board.mScrollRect->SetVerticalNormalizedPosition(0.0f);
+    auto* row = board.boardViewItems[2]->gameObject().GetComponent<engine::RectTransform>();
+    board.CenterOnItem(*row);
+    test.StepSeconds(0.55);
+    EXPECT_EQ(board.mScrollRect->verticalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(BoardViewTest, ThePlantingTimeIsCountedInWholeSecondsDroppingTheFraction) {
+    Tree& tree = Species(1);
+    Seedling(0, 0, tree);
+    const double exact = tree.TimePlant();
+    ASSERT_NE(exact, std::floor(exact));
+    BoardView& board = StartedBoard();
+    const auto& timer = TreeView(board, 0, 0).plantWaitting->timer;
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->setTimeSpan, static_cast<int64_t>(std::floor(exact)) * 10'000'000);
+}
+
+}  // namespace
