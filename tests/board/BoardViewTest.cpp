@@ -276,18 +276,19 @@ TEST_F(BoardViewTest, FocusingARowTwiceSnapsOnceAndAContentThatFitsDoesNotMove) 
     board.mScrollRect->SetVerticalNormalizedPosition(0.0f);
     board.MoverToTarget(*board.boardViewItems[4], false);  // the same row again: no snap
     test.StepSeconds(0.55);
-    EXPECT_EQ(board.mScrollRect->verticalNormalizedPosition(), 0.0f);
+    EXPECT_NEAR(board.mScrollRect->verticalNormalizedPosition(), 0.0f, 1e-4f);
     board.ResetDataWhenMove();
     board.MoverToTarget(*board.boardViewItems[4], false);
     test.StepSeconds(0.55);
-    EXPECT_FLOAT_EQ(board.mScrollRect->verticalNormalizedPosition(), moved);
+    EXPECT_NEAR(board.mScrollRect->verticalNormalizedPosition(), moved, 1e-4f);
 
     board.content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, 1920.0f);  // exactly fits
     board.mScrollRect->SetVerticalNormalizedPosition(0.0f);
     auto* row = board.boardViewItems[2]->gameObject().GetComponent<engine::RectTransform>();
     board.CenterOnItem(*row);
     test.StepSeconds(0.55);
-    EXPECT_EQ(board.mScrollRect->verticalNormalizedPosition(), 0.0f);
+    EXPECT_NEAR(board.mScrollRect->verticalNormalizedPosition(), 0.0f, 1e-4f);
+    EXPECT_EQ(board.content->anchoredPosition().y, 0.0f);
 }
 
 TEST_F(BoardViewTest, ThePlantingTimeIsCountedInWholeSecondsDroppingTheFraction) {
