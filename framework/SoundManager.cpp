@@ -36,9 +36,13 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-    soundEnable_ = GameSetting::SoundEnable();
-    musicEnable_ = GameSetting::MusicEnable();
+    ReadSettings();
     UpdateVolume();
+}
+
+void SoundManager::ReadSettings() {
+    SetSoundEnable(GameSetting::SoundEnable());
+    SetMusicEnable(GameSetting::MusicEnable());
 }
 
 void SoundManager::OnDestroy() {

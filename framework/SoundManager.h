@@ -10,8 +10,9 @@
 // Sources and clips are set on the scene object: `audioSource` plays effects, `backGroundSound` the
 // music, `boosterAudioSource` the booster loop and `birdLoopAudioSource` the bird loop.
 //
-// Switches: soundEnable and musicEnable are copied from GameSetting when the player starts; the
-// settings popup sets them. Effects, the bird loop and its song follow soundEnable (switching it off
+// Switches: soundEnable and musicEnable are copied from GameSetting when the player starts, and
+// again by ReadSettings whenever the stored settings were rewritten underneath it (the home screen's
+// restart of an unfinished game erases them); the settings popup sets them. Effects, the bird loop and its song follow soundEnable (switching it off
 // also stops a running bird loop); music and booster loops follow musicEnable. Stop operations are
 // never gated.
 //
@@ -96,6 +97,8 @@ public:
     void SetSoundEnable(bool value);
     bool MusicEnable() const { return musicEnable_; }
     void SetMusicEnable(bool value) { musicEnable_ = value; }
+    // Copies both switches from GameSetting again (through the setters above).
+    void ReadSettings();
 
     void Awake() override;
     void Start() override;

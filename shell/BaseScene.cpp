@@ -27,31 +27,44 @@ void GiveSortingCanvas(engine::GameObject& object, const char* layer) {
 
 // --- opening -----------------------------------------------------------------------------------
 
-bool BaseScene::StartOpening(const std::string& popupName, OpenedAction onOpened) {
+bool BaseScene::StartOpening(const std::string& popupName, Opening opening) {
     if (!canvas) {
         engine::Log::Error("BaseScene: no canvas is set; the popup \"" + popupName + "\" cannot open");
+        if (opening.failed) opening.failed();
         return false;
     }
-    const engine::RoutineHandle routine = StartRoutine(IEOpenPopup(popupName, std::move(onOpened)));
+    // The routine runs up to its first wait at once and keeps its own copy of the failure action.
+    std::function<void()> failed = opening.failed;
+    const engine::RoutineHandle routine = StartRoutine(IEOpenPopup(popupName, std::move(opening)));
     if (!routine.IsValid()) {
         engine::Log::Error("BaseScene: inactive; the popup \"" + popupName + "\" cannot open");
+        if (failed) failed();
         return false;
     }
+    std::erase_if(loading_, [](const engine::RoutineHandle& load) { return !load.IsRunning(); });
+    loading_.push_back(routine);
     return true;
 }
 
-engine::Routine BaseScene::IEOpenPopup(std::string popupName, OpenedAction onOpened) {
+bool BaseScene::IsFreeForQueued() const {
+    if (!currentPanels.empty()) return false;
+    return std::none_of(loading_.begin(), loading_.end(), [](const engine::RoutineHandle& load) { return load.IsRunning(); });
+}
+
+engine::Routine BaseScene::IEOpenPopup(std::string popupName, Opening opening) {
     const std::shared_ptr<engine::TemplateRequest> request = world().templates().LoadAsync(popupName);
     while (!request->isDone()) co_await engine::NextFrame();
     // An unknown path completes with nothing; the registry has logged it.
-    if (const engine::Prefab* prefab = request->prefab()) ShowLoaded(*prefab, popupName, onOpened);
+    const engine::Prefab* prefab = request->prefab();
+    const bool shown = prefab != nullptr && ShowLoaded(*prefab, popupName, opening);
+    if (!shown && opening.failed) opening.failed();
 }
 
-void BaseScene::ShowLoaded(const engine::Prefab& prefab, const std::string& popupName, const OpenedAction& onOpened) {
+bool BaseScene::ShowLoaded(const engine::Prefab& prefab, const std::string& popupName, const Opening& opening) {
     engine::GameObject* parent = canvas.Get();
     if (parent == nullptr) {
         engine::Log::Error("BaseScene: the canvas is gone; the popup \"" + popupName + "\" cannot open");
-        return;
+        return false;
     }
     engine::Image& panel = MakePanel(*parent);
     currentPanels.emplace_back(panel);
@@ -63,7 +76,7 @@ void BaseScene::ShowLoaded(const engine::Prefab& prefab, const std::string& popu
         engine::Log::Error("BaseScene: the template \"" + popupName + "\" has no Popup on its root; it is discarded");
         world().Destroy(popupObject);
         ReleasePanel(engine::Ref<engine::Image>(panel), 0.0f);
-        return;
+        return false;
     }
     popup->parentScene = *this;
     popup->panel_ = panel;
@@ -71,7 +84,8 @@ void BaseScene::ShowLoaded(const engine::Prefab& prefab, const std::string& popu
     GiveSortingCanvas(popupObject, popUpSortinglayer);
     // Pushed before the opener sees it, so that an opener closing it at once closes it normally.
     currentPopups.emplace_back(popupObject);
-    if (onOpened) onOpened(*popup);
+    if (opening.opened) opening.opened(*popup);
+    return true;
 }
 
 engine::Image& BaseScene::MakePanel(engine::GameObject& parent) {

@@ -6,9 +6,8 @@
 //
 // Opening (OpenPopup<T>(path, onOpened, darkenBackground)):
 // 1. While any dim panel is stacked the request is dropped: nothing loads, onOpened never runs, and
-//    OpenPopup returns false so the opener can clear its own flags or retry. A dropped request for
-//    the tree-grown popup (T::kIsTreeGrownPopup) also clears GameSetting::WaittingToShowGrowPopup.
-//    Otherwise it returns true and the template loads asynchronously (a frame or more).
+//    OpenPopup returns false so the opener can clear its own flags or retry. A request is refused
+//    the same way (logged) when no canvas is set or this component is inactive.
 // 2. Requests made before an earlier one has loaded are all accepted; they open in the order their
 //    loads finish, each over its own panel.
 // 3. When the template has loaded: a full-screen black panel named "Panel" (alpha 0, catching every
@@ -19,6 +18,16 @@
 // 4. The popup scales in when it starts, on the next frame (Popup::Start).
 // darkenBackground has no effect: every popup gets a panel. A path that does not load opens nothing
 // (the template registry logs it); a template without a Popup on its root is logged and discarded.
+// A request for the tree-grown popup (T::kIsTreeGrownPopup) that opens nothing — dropped, refused,
+// or loaded as nothing — clears GameSetting::WaittingToShowGrowPopup, so the buttons that wait for
+// that popup do not stay blocked.
+//
+// Queued opening (QueuePopup<T>(owner, path, onOpened)), for popups that must not be lost to the
+// drop rule: the request waits until no panel is stacked and no other request is loading, then
+// opens as OpenPopup does (at once when that already holds). The wait is a routine hosted by
+// `owner`: it ends with the owner (destroyed or deactivated), and the returned handle stops it
+// early. Queued requests therefore open one after another, each once the one before has closed (or
+// faded its panel). A refused request (no canvas, inactive scene) is not retried.
 //
 // Closing: each popup releases its own stack entry and its own panel wherever they stand in the
 // stacks (ClosePopup, called by Popup::Close). A released panel fades out over 0.2 s and is then
@@ -67,6 +76,8 @@ public:
 
     template <class T>
     bool OpenPopup(const std::string& popupName, Callback<T&> onOpened = {}, bool darkenBackground = true);
+    template <class T>
+    engine::RoutineHandle QueuePopup(engine::Component& owner, std::string popupName, Callback<T&> onOpened = {});
 
     void ClosePopup(Popup& popup);
     void FadePanel(float time);
@@ -78,11 +89,23 @@ public:
     engine::RoutineHandle FadeOut(engine::Image& image, float time, Callback<> onComplete = {});
 
 private:
-    using OpenedAction = std::function<void(Popup&)>;
+    // What one request does when its popup exists, and when it ends up opening nothing.
+    struct Opening {
+        std::function<void(Popup&)> opened;
+        std::function<void()> failed;
+    };
 
-    bool StartOpening(const std::string& popupName, OpenedAction onOpened);
-    engine::Routine IEOpenPopup(std::string popupName, OpenedAction onOpened);
-    void ShowLoaded(const engine::Prefab& prefab, const std::string& popupName, const OpenedAction& onOpened);
+    template <class T>
+    static Opening MakeOpening(const std::string& popupName, Callback<T&> onOpened);
+    template <class T>
+    static engine::Routine IEQueuePopup(engine::Ref<BaseScene> scene, std::string popupName, Callback<T&> onOpened);
+
+    bool StartOpening(const std::string& popupName, Opening opening);
+    engine::Routine IEOpenPopup(std::string popupName, Opening opening);
+    // False when nothing was opened (the reason is logged).
+    bool ShowLoaded(const engine::Prefab& prefab, const std::string& popupName, const Opening& opening);
+    // No panel is stacked and no accepted request is still loading.
+    bool IsFreeForQueued() const;
     engine::Image& MakePanel(engine::GameObject& parent);
     // Takes the panel off the stack (if it is there) and fades it out and away.
     void ReleasePanel(const engine::Ref<engine::Image>& panel, float time);
@@ -97,23 +120,57 @@ private:
         engine::RoutineHandle routine;
     };
     std::vector<FadeInEntry> fadeIns_;
+    std::vector<engine::RoutineHandle> loading_;
 };
 
 template <class T>
 bool BaseScene::OpenPopup(const std::string& popupName, Callback<T&> onOpened, bool darkenBackground) {
     static_assert(std::is_base_of_v<Popup, T>, "OpenPopup opens Popup types");
     (void)darkenBackground;  // every popup is dimmed
+    Opening opening = MakeOpening<T>(popupName, std::move(onOpened));
     if (!currentPanels.empty()) {
-        if constexpr (T::kIsTreeGrownPopup) GameSetting::WaittingToShowGrowPopup = false;
+        if (opening.failed) opening.failed();
         return false;
     }
-    return StartOpening(popupName, [onOpened = std::move(onOpened), popupName](Popup& popup) {
-        if (onOpened.IsEmpty()) return;
-        T* typed = popup.GetComponent<T>();
-        if (typed == nullptr) {
-            engine::Log::Error("BaseScene: the popup at \"" + popupName + "\" lacks the component its opener asked for");
-            return;
-        }
-        onOpened(*typed);
+    return StartOpening(popupName, std::move(opening));
+}
+
+template <class T>
+engine::RoutineHandle BaseScene::QueuePopup(engine::Component& owner, std::string popupName, Callback<T&> onOpened) {
+    static_assert(std::is_base_of_v<Popup, T>, "QueuePopup opens Popup types");
+    const engine::RoutineHandle wait =
+        owner.StartRoutine(IEQueuePopup<T>(engine::Ref<BaseScene>(*this), popupName, std::move(onOpened)));
+    if (!wait.IsValid()) engine::Log::Error("BaseScene: the owner of a queued \"" + popupName + "\" is inactive; nothing opens");
+    return wait;
+}
+
+template <class T>
+engine::Routine BaseScene::IEQueuePopup(engine::Ref<BaseScene> scene, std::string popupName, Callback<T&> onOpened) {
+    co_await engine::WaitUntil([scene] {
+        const BaseScene* owner = scene.Get();
+        return owner == nullptr || owner->IsFreeForQueued();
     });
+    BaseScene* owner = scene.Get();
+    if (owner == nullptr) {
+        engine::Log::Error("BaseScene: the scene went before the queued popup \"" + popupName + "\" could open");
+        co_return;
+    }
+    owner->OpenPopup<T>(popupName, std::move(onOpened));
+}
+
+template <class T>
+BaseScene::Opening BaseScene::MakeOpening(const std::string& popupName, Callback<T&> onOpened) {
+    Opening opening;
+    if (!onOpened.IsEmpty()) {
+        opening.opened = [onOpened = std::move(onOpened), popupName](Popup& popup) {
+            T* typed = popup.GetComponent<T>();
+            if (typed == nullptr) {
+                engine::Log::Error("BaseScene: the popup at \"" + popupName + "\" lacks the component its opener asked for");
+                return;
+            }
+            onOpened(*typed);
+        };
+    }
+    if constexpr (T::kIsTreeGrownPopup) opening.failed = [] { GameSetting::WaittingToShowGrowPopup = false; };
+    return opening;
 }

@@ -15,7 +15,7 @@ void Popup::Start() {
 void Popup::Close() {
     if (closing) return;
     closing = true;
-    if (BaseScene* scene = parentScene.Get()) scene->ClosePopup(*this);
+    Release();
     world().Destroy(gameObject());
 }
 
@@ -23,7 +23,11 @@ void Popup::FadePanel(float time) {
     if (BaseScene* scene = parentScene.Get()) scene->FadePanel(*this, time);
 }
 
-void Popup::OnDestroy() {
-    if (closing) return;
+void Popup::OnDestroy() { Release(); }
+
+void Popup::Release() {
+    if (released_) return;
+    released_ = true;
     if (BaseScene* scene = parentScene.Get()) scene->ClosePopup(*this);
+    onReleased();
 }

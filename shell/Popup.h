@@ -17,11 +17,17 @@
 //   stand in the stacks.
 // - A popup destroyed without Close (by a parent, or by ClearAllPopup) releases its entry and
 //   panel when its destruction completes, so no panel is left behind catching taps.
+// - onReleased runs once, when the popup is released: at its Close (after its entry and panel have
+//   been released, so the hook may open the next popup) or, for a popup destroyed without Close,
+//   when it is destroyed. Owners add their handler in the opener's onOpened, bound to themselves
+//   (Callback<>(*this, ...)), so a handler whose owner is gone is skipped; this is where an owner
+//   clears the flag it set when it asked for the popup.
 // - parentScene is set by the scene that opened it, right after the popup is created (after Awake).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "framework/Callback.h"
 
 class BaseScene;
 
@@ -34,6 +40,7 @@ public:
 
     engine::Ref<BaseScene> parentScene;
     bool closing = false;
+    Callback<> onReleased;
 
     void Awake() override {}
     void Start() override;
@@ -49,5 +56,8 @@ public:
 
 private:
     friend class BaseScene;
+    void Release();
+
     engine::Ref<engine::Image> panel_;
+    bool released_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "framework/GameSetting.h"
+#include "framework/SoundManager.h"
 
 void TutorialCheckHomeScene::Start() { ResetUnfinishedGame(world().preferences()); }
 
@@ -11,4 +12,5 @@ void TutorialCheckHomeScene::ResetUnfinishedGame(engine::Preferences& preference
     preferences.DeleteAll();
     if (!termOfServiceShow) GameSetting::WriteBool(preferences, GameSetting::TermOfServiceShowKey, false);
     preferences.Save();
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->ReadSettings();
 }

@@ -46,32 +46,45 @@ Text& MakeLabel(GameObject& parent, std::string name, std::string text, int font
     return face;
 }
 
-// Bounces, and plays the button sound when the bounce was accepted.
-void PressBounce(const engine::Ref<BaseButton>& bounce) {
+// Bounces, and plays the button's sound when the bounce was accepted.
+void PressBounce(const engine::Ref<BaseButton>& bounce, KitSound sound) {
     BaseButton* button = bounce.Get();
     if (button == nullptr) return;
     const bool wasRunning = button->isAnimRun;
     button->AnimClick();
-    if (wasRunning || !button->isAnimRun) return;
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButton();
+    if (wasRunning || !button->isAnimRun || sound == kSilent) return;
+    if (SoundManager* player = SoundManager::instance.Get()) (player->*sound)();
 }
 
-KitButton MakeBouncingButton(Image& body, float percentScale) {
+KitButton MakeBouncingButton(Image& body, float percentScale, ButtonAction action) {
     engine::Button& button = body.gameObject().AddComponent<engine::Button>();
     BaseButton& bounce = body.gameObject().AddComponent<BaseButton>();
     bounce.percentScale = percentScale;
-    button.onClick.AddSceneListener([ref = engine::Ref<BaseButton>(bounce)] { PressBounce(ref); });
+    button.onClick.AddSceneListener(
+        [ref = engine::Ref<BaseButton>(bounce), sound = action.sound] { PressBounce(ref, sound); });
+    if (action.onClick) bounce.completedAnimCallback.AddSceneListener([onClick = std::move(action.onClick)] { onClick(); });
     return {button, bounce, nullptr};
 }
 
 KitButton MakePill(GameObject& parent, std::string name, std::string label, Vector2 position, Vector2 size, Color tint,
-                   float labelOffset) {
+                   float labelOffset, ButtonAction action) {
     Image& body = MakeSliced(parent, std::move(name), kButtonSprite, size, position, tint);
-    KitButton made = MakeBouncingButton(body, 110);
+    KitButton made = MakeBouncingButton(body, 110, std::move(action));
     const int fontSize = static_cast<int>(std::min(64.0f, size.y * 0.4f));
     made.label = &MakeLabel(body.gameObject(), "Label", std::move(label), fontSize, {size.x - 60, size.y - 30},
                             {labelOffset, 6}, Color::White(), Color(0, 0, 0, 0.22f), 4);
     return made;
+}
+
+constexpr float kCloseBounce = 120;
+
+Image& MakeCloseBody(GameObject& frame) {
+    RegisterPopupKitSprites();
+    Image& body = UiFactory::MakeImage(frame, "CloseButton", {128, 128}, Color::White(), engine::Sprites::Find(kCloseSprite));
+    engine::RectTransform& rect = RectOf(body.gameObject());
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetAnchoredPosition({-22, -22});
+    return body;
 }
 
 }  // namespace
@@ -105,25 +118,28 @@ Text& MakeTitle(GameObject& frame, std::string title) {
 }
 
 KitButton MakeCloseButton(GameObject& frame) {
-    RegisterPopupKitSprites();
-    Image& body = UiFactory::MakeImage(frame, "CloseButton", {128, 128}, Color::White(), engine::Sprites::Find(kCloseSprite));
-    engine::RectTransform& rect = RectOf(body.gameObject());
-    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetAnchoredPosition({-22, -22});
-    KitButton made = MakeBouncingButton(body, 120);
-    made.bounce.completedAnimCallback.AddSceneListener([button = engine::Ref<GameObject>(body.gameObject())] {
+    Image& body = MakeCloseBody(frame);
+    const auto closeRoot = [button = engine::Ref<GameObject>(body.gameObject())] {
         GameObject* object = button.Get();
         if (Popup* popup = object != nullptr ? object->GetComponentInParent<Popup>() : nullptr) popup->Close();
-    });
-    return made;
+    };
+    return MakeBouncingButton(body, kCloseBounce, {Callback<>(closeRoot)});
 }
 
-KitButton MakePrimaryButton(GameObject& parent, std::string label, Vector2 position, Vector2 size, std::string name) {
-    return MakePill(parent, std::move(name), std::move(label), position, size, palette::PrimaryButton, 0);
+KitButton MakeCloseButton(GameObject& frame, ButtonAction action) {
+    return MakeBouncingButton(MakeCloseBody(frame), kCloseBounce, std::move(action));
 }
 
-KitButton MakeVideoButton(GameObject& parent, std::string label, Vector2 position, Vector2 size, std::string name) {
-    KitButton made = MakePill(parent, std::move(name), std::move(label), position, size, palette::VideoButton, 44);
+KitButton MakePrimaryButton(GameObject& parent, std::string label, Vector2 position, ButtonAction action, Vector2 size,
+                            std::string name) {
+    return MakePill(parent, std::move(name), std::move(label), position, size, palette::PrimaryButton, 0,
+                    std::move(action));
+}
+
+KitButton MakeVideoButton(GameObject& parent, std::string label, Vector2 position, ButtonAction action, Vector2 size,
+                          std::string name) {
+    KitButton made = MakePill(parent, std::move(name), std::move(label), position, size, palette::VideoButton, 44,
+                              std::move(action));
     UiFactory::MakeImage(made.button.gameObject(), "PlayIcon", {78, 60}, Color::White(),
                          engine::Sprites::Find(kPlayVideoSprite), {-size.x / 2 + 92, 6})
         .SetRaycastTarget(false);

@@ -2,18 +2,23 @@
 // PopupKit: the pieces every popup template is built from, so that all dialogs of the game look like
 // one family (see PopupLook.h). A template builder calls them on its root:
 //
-//   root.AddComponent<TreeGrownPopup>();
+//   TreeGrownPopup& popup = root.AddComponent<TreeGrownPopup>();
 //   engine::GameObject& frame = popups::MakeFrame(root, {860, 1020});
 //   popups::MakeTitle(frame, "Tree Grown!");
 //   popups::MakeCloseButton(frame);
 //   engine::Text& amount = popups::MakeAmountText(frame, "+1.25k", {0, -60});
-//   popups::KitButton claim = popups::MakePrimaryButton(frame, "Collect", {0, -380});
-//   claim.bounce.completedAnimCallback.AddSceneListener([...] { ... });
+//   popups::MakePrimaryButton(frame, "Collect", {0, -380}, {Callback<>(popup, &TreeGrownPopup::Collect)});
 //
 // Sizes and positions are canvas units (the screen is 1920 high, about 1080 wide); positions are
-// from the centre of the parent. Every kit button bounces (BaseButton) and plays the button sound
-// when a tap is accepted, then runs the listeners of its bounce's completedAnimCallback; the close
-// button's action is to close the Popup on the template's root. Texts are not tap targets.
+// from the centre of the parent. Texts are not tap targets.
+//
+// Buttons: every kit button bounces (BaseButton). Its ButtonAction says what a tap does: when the
+// tap is accepted (the bounce starts) it plays `sound`, one of the sound player's effect operations
+// (the button sound unless told otherwise; kSilent when the action plays its own), and when the
+// bounce has settled it runs `onClick`. So each accepted tap sounds exactly once. A refused tap
+// (a bounce still running, clicks blocked) neither sounds nor acts. MakeCloseButton(frame) alone
+// closes the Popup on the template's root with the button sound; popups with their own closing
+// (their own sound, flags to clear) pass their handler as the close button's action instead.
 
 #include <string>
 
@@ -22,9 +27,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Callback.h"
+#include "framework/SoundManager.h"
 #include "shell/BaseButton.h"
 
 namespace content::popups {
+
+// An effect operation of the sound player, played when a kit button's tap is accepted.
+using KitSound = void (SoundManager::*)();
+inline constexpr KitSound kSilent = nullptr;
+
+struct ButtonAction {
+    Callback<> onClick;                               // after the bounce; empty: nothing
+    KitSound sound = &SoundManager::PlaySoundButton;  // at the accepted tap; kSilent: none
+};
 
 struct KitButton {
     engine::Button& button;
@@ -37,13 +53,16 @@ struct KitButton {
 engine::GameObject& MakeFrame(engine::GameObject& root, engine::Vector2 size, engine::Vector2 position = {0, 40});
 // The title ribbon across the frame's top edge ("Ribbon", its text "Ribbon/Title").
 engine::Text& MakeTitle(engine::GameObject& frame, std::string title);
-// The round close button on the frame's top-right corner ("CloseButton").
+// The round close button on the frame's top-right corner ("CloseButton"). Without an action it
+// closes the Popup on the template's root, with the button sound.
 KitButton MakeCloseButton(engine::GameObject& frame);
+KitButton MakeCloseButton(engine::GameObject& frame, ButtonAction action);
 // Wide pill buttons: green for the main action, amber with a play icon for a rewarded video.
 KitButton MakePrimaryButton(engine::GameObject& parent, std::string label, engine::Vector2 position,
-                            engine::Vector2 size = {600, 156}, std::string name = "PrimaryButton");
+                            ButtonAction action = {}, engine::Vector2 size = {600, 156},
+                            std::string name = "PrimaryButton");
 KitButton MakeVideoButton(engine::GameObject& parent, std::string label, engine::Vector2 position,
-                          engine::Vector2 size = {600, 156}, std::string name = "VideoButton");
+                          ButtonAction action = {}, engine::Vector2 size = {600, 156}, std::string name = "VideoButton");
 // A big amount with a coin before it, in a recessed well ("Amount", its text "Amount/Value").
 engine::Text& MakeAmountText(engine::GameObject& parent, std::string amount, engine::Vector2 position,
                              float width = 620, const char* iconSprite = nullptr);

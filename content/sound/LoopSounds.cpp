@@ -1,4 +1,4 @@
-// The looping effects: booster shimmer, rain, bee and bird wings. Each is built round its own loop
+// The looping effects: booster shimmer, the loop of several boosters at once, rain, bee and bird wings. Each is built round its own loop
 // (layers wrap, steady tones have whole cycles per pass) so it repeats without a seam.
 
 #include <array>
@@ -30,6 +30,44 @@ Samples BoosterLoop() {
     }
     Tremolo(shimmer, 8.0f, 0.7f);
     for (size_t i = 0; i < loop.size(); ++i) loop[i] += shimmer[i];
+    return FinishLoop(std::move(loop), 0.45f);
+}
+
+// Several boosters at once: brighter and busier than any single one, so the change is heard. A
+// triplet run of plucked bells over G major (the single booster loop shimmers in E), a warm pad
+// that swells once a second, a soft low pulse on every beat and a few glints on top.
+Samples MixBoosterLoop() {
+    constexpr double kLoop = 2.0;
+    constexpr double kStep = kLoop / 12.0;
+    constexpr std::array<float, 12> kRun = {783.99f,  987.77f, 1174.66f, 1318.51f, 1567.98f, 1318.51f,
+                                            1174.66f, 987.77f, 1174.66f, 1567.98f, 1975.53f, 1567.98f};
+    Samples loop = Silence(kLoop);
+    for (size_t i = 0; i < kRun.size(); ++i) {
+        const float accent = i % 3 == 0 ? 0.8f : 0.5f;
+        Add(loop, Chime(kStep * static_cast<double>(i), kRun[i], 0.32, accent), Placement::Wrap);
+    }
+    Samples pad = Silence(kLoop);
+    for (float hz : {392.0f, 493.88f, 587.33f}) {
+        Tone tone;
+        tone.partials = {{1.0f, 1.0f, 0.0}, {2.0f, 0.2f, 0.0}};
+        tone.frequency = LoopFrequency(hz, kLoop);
+        tone.vibratoHz = LoopFrequency(4.5f, kLoop);
+        tone.vibratoDepth = 0.003f;
+        tone.gain = 0.09f;
+        AddDrone(pad, tone);
+    }
+    Tremolo(pad, 1.0f, 0.5f);
+    for (size_t i = 0; i < loop.size(); ++i) loop[i] += pad[i];
+    for (int beat = 0; beat < 4; ++beat) {
+        Add(loop, Pop(0.5 * beat, 210.0f, 150.0f, 0.16, beat % 2 == 0 ? 0.5f : 0.35f), Placement::Wrap);
+    }
+    Scatter scatter(111);
+    for (int i = 0; i < 8; ++i) {
+        const double at = scatter.Between(0.0f, static_cast<float>(kLoop));
+        Add(loop, Tick(at, scatter.Between(6000.0f, 8000.0f), scatter.Between(0.04f, 0.08f), 500u + static_cast<uint32_t>(i)),
+            Placement::Wrap);
+    }
+    Smooth(loop, 9000.0f, Placement::Wrap);
     return FinishLoop(std::move(loop), 0.45f);
 }
 

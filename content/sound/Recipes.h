@@ -37,6 +37,7 @@ Samples BirdSongSound();
 
 // LoopSounds.cpp
 Samples BoosterLoop();
+Samples MixBoosterLoop();
 Samples RainLoop();
 Samples BeeLoop();
 Samples BirdWingsLoop();

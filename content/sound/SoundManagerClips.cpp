@@ -58,7 +58,7 @@ void SetSoundManagerClips(SoundManager& sound) {
     sound.booster_Rain_Active = clip("booster_rain");
     sound.booster_Anti_Active = clip("booster");
     sound.booster_Be_Like_Bee_Active = clip("booster_bee");
-    sound.all_Booster_Active = clip("booster");
+    sound.all_Booster_Active = clip("booster_mix");
 }
 
 }  // namespace content

@@ -15,7 +15,7 @@ struct SoundEntry {
     Samples (*recipe)();
 };
 
-constexpr std::array<SoundEntry, 24> kSounds = {{
+constexpr std::array<SoundEntry, 25> kSounds = {{
     {{"button", false, false}, sound::ButtonSound},
     {{"popup_show", false, false}, sound::PopupShowSound},
     {{"popup_hide", false, false}, sound::PopupHideSound},
@@ -34,6 +34,7 @@ constexpr std::array<SoundEntry, 24> kSounds = {{
     {{"spin_reward", false, false}, sound::SpinRewardSound},
     {{"reward", false, false}, sound::RewardSound},
     {{"booster", true, false}, sound::BoosterLoop},
+    {{"booster_mix", true, false}, sound::MixBoosterLoop},
     {{"booster_rain", true, false}, sound::RainLoop},
     {{"booster_bee", true, false}, sound::BeeLoop},
     {{"bird", true, false}, sound::BirdWingsLoop},

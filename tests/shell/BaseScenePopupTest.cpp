@@ -1,5 +1,6 @@
 // The popup stack: the drop rule, requests before a load finishes, closing once, each popup
-// releasing its own entry and panel whatever the order, the panel fades and the scale-in.
+// releasing its own entry and panel whatever the order, the release hook, queued opening, the panel
+// fades and the scale-in.
 
 #include "shell/BaseScene.h"
 
@@ -151,6 +152,42 @@ TEST_F(BaseScenePopupTest, DroppedGrownPopupRequestClearsThePendingFlag) {
     EXPECT_FALSE(GameSetting::WaittingToShowGrowPopup);
 }
 
+// Whatever stops a grown-popup request from opening, the buttons waiting for it come back to life.
+TEST_F(BaseScenePopupTest, GrownPopupRequestThatOpensNothingClearsThePendingFlag) {
+    test.world().templates().Register("Popups/NoGrown", engine::Prefab{"NoGrown", [](GameObject&) {}});
+    struct Case {
+        const char* name;
+        const char* path;
+        bool noCanvas;
+        bool inactiveScene;
+    };
+    const Case cases[] = {
+        {"no canvas", "Popups/GrownPopup", true, false},
+        {"inactive scene", "Popups/GrownPopup", false, true},
+        {"unknown path", "Popups/Missing", false, false},
+        {"template without a popup", "Popups/NoGrown", false, false},
+    };
+    engine::LogCapture log;
+    const engine::Ref<GameObject> canvas = scene->canvas;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->canvas = c.noCanvas ? engine::Ref<GameObject>() : canvas;
+        scene->gameObject().SetActive(!c.inactiveScene);
+        GameSetting::WaittingToShowGrowPopup = true;
+        scene->OpenPopup<GrownPopup>(c.path);
+        test.Step(2);
+        EXPECT_FALSE(GameSetting::WaittingToShowGrowPopup);
+        EXPECT_EQ(Popups(), 0u);
+    }
+    scene->canvas = canvas;
+    scene->gameObject().SetActive(true);
+    GameSetting::WaittingToShowGrowPopup = true;
+    EXPECT_TRUE(scene->OpenPopup<GrownPopup>("Popups/GrownPopup"));
+    test.Step();
+    EXPECT_EQ(Popups(), 1u);
+    EXPECT_TRUE(GameSetting::WaittingToShowGrowPopup);  // an opened grown popup clears it itself
+}
+
 TEST_F(BaseScenePopupTest, TwoRequestsBeforeTheLoadBothOpenInOrderEachOverItsOwnPanel) {
     EXPECT_TRUE(Request(1));
     EXPECT_TRUE(Request(2));
@@ -295,6 +332,105 @@ TEST_F(BaseScenePopupTest, PopupDestroyedWithoutCloseReleasesItsEntryAndPanel) {
     EXPECT_EQ(Popups(), 0u);
     EXPECT_EQ(Panels(), 0u);
     EXPECT_TRUE(Request(2));
+}
+
+// The release hook runs once however the popup goes, after its entry and panel are released.
+TEST_F(BaseScenePopupTest, ReleaseHookRunsOnceWhenThePopupClosesOrIsDestroyed) {
+    enum class End { CloseTwice, Destroy, ClearAll, CloseInOpener };
+    for (const End end : {End::CloseTwice, End::Destroy, End::ClearAll, End::CloseInOpener}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        int released = 0;
+        size_t panelsSeen = 99;
+        const auto hook = [&](TestPopup& popup) {
+            popup.onReleased += [&] {
+                ++released;
+                panelsSeen = Panels();
+            };
+            if (end == End::CloseInOpener) popup.Close();
+        };
+        scene->OpenPopup<TestPopup>(kPath, Callback<TestPopup&>(hook));
+        test.Step();
+        if (TestPopup* popup = PopupAt(0)) {
+            if (end == End::CloseTwice) {
+                popup->Close();
+                popup->Close();
+            } else if (end == End::Destroy) {
+                test.world().Destroy(popup->gameObject());
+            } else if (end == End::ClearAll) {
+                scene->ClearAllPopup();
+            }
+        }
+        test.Step();
+        EXPECT_EQ(released, 1);
+        EXPECT_EQ(panelsSeen, 0u);
+        EXPECT_EQ(Popups(), 0u);
+        test.StepSeconds(0.3);
+    }
+}
+
+TEST_F(BaseScenePopupTest, ReleaseHookOfAnOwnerThatIsGoneIsSkipped) {
+    GameObject& owner = test.world().CreateObject("Owner");
+    engine::Component& ownerPart = owner.AddComponent<engine::Component>();
+    int released = 0;
+    Request(1);
+    test.Step();
+    PopupAt(0)->onReleased += Callback<>(ownerPart, [&released] { ++released; });
+    test.world().Destroy(owner);
+    test.Step();
+    PopupAt(0)->Close();
+    EXPECT_EQ(released, 0);
+}
+
+// Queued requests wait for the popup in their way, open one at a time, and die with their owner.
+TEST_F(BaseScenePopupTest, QueuedRequestOpensOnceNoPanelIsStacked) {
+    engine::Component& owner = test.world().CreateObject("Owner").AddComponent<engine::Component>();
+    int opened = 0;
+    const auto label = [&opened](int value) {
+        return Callback<TestPopup&>([&opened, value](TestPopup& popup) {
+            popup.label = value;
+            ++opened;
+        });
+    };
+    scene->QueuePopup<TestPopup>(owner, kPath, label(1));  // free: opens as a plain request would
+    test.Step();
+    ASSERT_EQ(Popups(), 1u);
+    scene->QueuePopup<TestPopup>(owner, kPath, label(2));
+    scene->QueuePopup<TestPopup>(owner, kPath, label(3));
+    test.Step(10);
+    EXPECT_EQ(opened, 1);
+
+    PopupAt(0)->Close();  // its panel still fades, but is no longer stacked
+    test.Step(3);
+    ASSERT_EQ(Popups(), 1u);
+    EXPECT_EQ(PopupAt(0)->label, 2);
+    PopupAt(0)->FadePanel(0.2f);  // a popup that faded its panel no longer stands in the way
+    test.Step(3);
+    ASSERT_EQ(Popups(), 2u);
+    EXPECT_EQ(PopupAt(1)->label, 3);
+    EXPECT_EQ(opened, 3);
+}
+
+TEST_F(BaseScenePopupTest, QueuedRequestWaitsForAPlainRequestStillLoading) {
+    engine::Component& owner = test.world().CreateObject("Owner").AddComponent<engine::Component>();
+    EXPECT_TRUE(Request(1));
+    scene->QueuePopup<TestPopup>(owner, kPath, Callback<TestPopup&>([](TestPopup& popup) { popup.label = 2; }));
+    test.Step(3);
+    ASSERT_EQ(Popups(), 1u);
+    EXPECT_EQ(PopupAt(0)->label, 1);
+}
+
+TEST_F(BaseScenePopupTest, QueuedRequestDiesWithItsOwner) {
+    GameObject& ownerObject = test.world().CreateObject("Owner");
+    engine::Component& owner = ownerObject.AddComponent<engine::Component>();
+    Request(1);
+    test.Step();
+    const engine::RoutineHandle wait = scene->QueuePopup<TestPopup>(owner, kPath);
+    EXPECT_TRUE(wait.IsRunning());
+    test.world().Destroy(ownerObject);
+    PopupAt(0)->Close();
+    test.Step(5);
+    EXPECT_EQ(Popups(), 0u);
+    EXPECT_FALSE(wait.IsRunning());
 }
 
 TEST_F(BaseScenePopupTest, CloseCurrentPopupClosesTheTopOneOnly) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "framework/GameSetting.h"
+#include "framework/SoundManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -40,6 +41,26 @@ TEST(TutorialCheckHomeScene, AnUnfinishedGameIsErasedButForADeclinedTermsAnswer)
         EXPECT_EQ(prefs.HasKey(GameSetting::Key_Money), !c.erased) << c.name;
         EXPECT_EQ(prefs.HasKey(GameSetting::Tree_Save_Path), !c.erased) << c.name;
         EXPECT_EQ(prefs.GetInt(GameSetting::TermOfServiceShowKey, -1), c.termsAfter) << c.name;
+    }
+}
+
+// The sound player copied its switches before the erase; it must not keep playing by switches the
+// store no longer holds.
+TEST(TutorialCheckHomeScene, TheSoundPlayerTakesUpTheSwitchesTheResetLeaves) {
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "finished" : "unfinished");
+        testing_support::TestWorld test;
+        GameSetting::WriteBool(test.prefs(), GameSetting::Tutorial_Done_Key, done);
+        GameSetting::SetSoundEnable(false);
+        GameSetting::SetMusicEnable(false);
+        SoundManager& sound = test.world().CreateObject("SoundManager").AddComponent<SoundManager>();
+        test.Step();
+        ASSERT_FALSE(sound.SoundEnable());
+
+        test.world().CreateObject("Check").AddComponent<TutorialCheckHomeScene>();
+        test.Step();
+        EXPECT_EQ(sound.SoundEnable(), !done);
+        EXPECT_EQ(sound.MusicEnable(), !done);
     }
 }
 

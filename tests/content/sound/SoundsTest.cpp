@@ -49,7 +49,7 @@ protected:
 TEST_F(SoundsTest, EveryNameTheGameUsesIsRegisteredOnce) {
     const std::set<std::string> expected = {"button", "popup_show", "popup_hide", "tab", "coin", "collect_coins",
                                             "level_up", "plant", "tree_grown", "tap_tree", "upgrade", "bug_tap",
-                                            "bug_kill", "unlock", "spin", "spin_reward", "reward", "booster",
+                                            "bug_kill", "unlock", "spin", "spin_reward", "reward", "booster", "booster_mix",
                                             "booster_rain", "booster_bee", "bird", "bird_song", "music_day", "music_night"};
     std::set<std::string> listed;
     for (const Measured& m : measured()) {
