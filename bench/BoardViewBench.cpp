@@ -40,7 +40,7 @@ void PlantLateBoard() {
         tree.upgrader.SetCurrentLevel(std::max(1, tree.MaxLevel() * static_cast<int>(i % 5 + 1) / 5));
         tree.baseDpsValue = tree.CalculateDps(tree.CurrentLevel());
     }
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     while (static_cast<int>(board.BoardItems().size()) <= kOpenRows) board.CreateNewBoardItem();
     int planted = 0;
     for (int row = 0; row < kOpenRows; ++row) {

@@ -212,7 +212,7 @@ void BoardItemView::OnWatchVideoUnlockCompleted() {
         if (engine::GameObject* videoButton = unlockVideoButton.Get()) videoButton->SetActive(false);
         wallet->SetBoardUnlockVideoCount(0);
         boardItem->dontShowUnlockVideoButton = true;
-        BoardManager::Instance().UpdateLastUnlockIndex();
+        if (BoardManager* board = BoardManager::Instance()) board->UpdateLastUnlockIndex();
     }
     UpdateUI();
     if (MyFirebase* analytics = MyFirebase::Instance.Get()) {

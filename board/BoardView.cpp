@@ -47,20 +47,15 @@ void BoardView::Awake() {
 void BoardView::Start() {
     EventDispacher<float>::AddListener(EventName::On_Admob_Show, Callback<float>(*this, &BoardView::ResizeWithBanner));
     EventDispacher<>::AddListener(EventName::On_Admob_Hide, Callback<>(*this, &BoardView::OnBannerHide));
-    engine::Ref<BoardView> self(*this);
-    BoardManager::collaborators.UnlockedNewItem = [self](BoardItem& row) {
-        if (BoardView* board = self.Get()) board->UnlockedNewItem(row);
-    };
+    unlockedNewItemHook = BoardManager::collaborators.UnlockedNewItem.Register([this](BoardItem& row) { UnlockedNewItem(row); });
     BuildBoard();
 }
 
 void BoardView::OnDestroy() {
     EventDispacher<float>::RemoveListener(EventName::On_Admob_Show, Callback<float>(*this, &BoardView::ResizeWithBanner));
     EventDispacher<>::RemoveListener(EventName::On_Admob_Hide, Callback<>(*this, &BoardView::OnBannerHide));
-    if (instance.Is(this)) {
-        instance.Reset();
-        BoardManager::collaborators.UnlockedNewItem = nullptr;
-    }
+    unlockedNewItemHook.Reset();
+    if (instance.Is(this)) instance.Reset();
 }
 
 BoardItemView* BoardView::MakeRow(BoardItem* item, engine::Vector2 at, int number) {
@@ -95,10 +90,10 @@ void BoardView::BuildBoard() {
         fakeItemBottom = *bottom;
     }
     totalSize = bottomHeight;
-    BoardManager& board = BoardManager::Instance();
-    const int rows = static_cast<int>(board.BoardItems().size());
+    BoardManager* board = BoardManager::Instance();
+    const int rows = board != nullptr ? static_cast<int>(board->BoardItems().size()) : 0;
     for (int i = 0; i < rows; ++i) {
-        MakeRow(board.GetBoardItem(std::to_string(i)), {0.0f, totalSize + itemSize * static_cast<float>(i)}, i);
+        MakeRow(board->GetBoardItem(std::to_string(i)), {0.0f, totalSize + itemSize * static_cast<float>(i)}, i);
     }
     if (engine::RectTransform* bottom = fakeItemBottom.Get()) bottom->transform().SetSiblingIndex(1);
     float topHeight = 0.0f;

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/HookRegistration.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -130,4 +131,7 @@ private:
     template <class F>
     void ForEachTreeView(F&& visit) const;
     void OnBannerHide();
+
+    // The board model calls UnlockedNewItem through this registration while the view lives.
+    HookRegistration unlockedNewItemHook;
 };

@@ -24,7 +24,7 @@ void PlantWaitting::Awake() {
 
 void PlantWaitting::StartWaitting(const std::string& plantTreeKey, int timePlant) {
     if (timer) timer->Detach();
-    timer = Timer::Create(kTimerPrefix + plantTreeKey, false, this);
+    timer = Timer::Create(*this, kTimerPrefix + plantTreeKey);
     timer->OnUpdate += Callback<>(*this, &PlantWaitting::OnUpdate);
     timer->OnComplete += Callback<>(*this, &PlantWaitting::OnCompleted);
     timer->ScheduleTimer(static_cast<int64_t>(timePlant) * kTicksPerSecond);

@@ -74,11 +74,11 @@ public:
         TreeManager* catalogue = TreeManager::Instance();
         const bool fresh = world().preferences().GetInt(kFixtureKey, 0) != 1;
         if (fresh && catalogue != nullptr) GrowSpecies(*catalogue);
-        BoardManager& board = BoardManager::Instance();
-        if (!fresh || catalogue == nullptr) return;
-        PlantBoard(*catalogue, board);
+        BoardManager* board = BoardManager::Instance();
+        if (!fresh || catalogue == nullptr || board == nullptr) return;
+        PlantBoard(*catalogue, *board);
         catalogue->Save();
-        board.Save();
+        board->Save();
         world().preferences().SetInt(kFixtureKey, 1);
         world().preferences().Save();
     }

@@ -463,7 +463,7 @@ TEST_F(BoardTest, ReplacingASlotLeavesTheOldObjectShowingItsOwnTree) {
     Tree& second = Species(1);
     first.Plant();
     second.Plant();
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     BoardItem& row = *board.boardItems[1];
     PlantIn(1, 2, first);
     const std::shared_ptr<BoardItemSlot> heldByView = row.GetSharedSlot("2");
@@ -487,7 +487,7 @@ TEST_F(BoardTest, ReplacingASlotLeavesTheOldObjectShowingItsOwnTree) {
 }
 
 TEST_F(BoardTest, AReplacementWithoutSlotOrOutsideTheRowChangesNothing) {
-    BoardItem& row = *BoardManager::Instance().boardItems[0];
+    BoardItem& row = *BoardManager::Instance()->boardItems[0];
     const BoardItemSlot* before = &row.Slots()[3];
     engine::LogCapture log;
     EXPECT_EQ(row.ReplaceSlot(3, nullptr), nullptr);

@@ -159,7 +159,7 @@ protected:
     }
 
     Tree& Species(size_t position) { return *TreeManager::Instance()->Trees()[position]; }
-    BoardItem& Row(int row) { return *BoardManager::Instance().boardItems[static_cast<size_t>(row)]; }
+    BoardItem& Row(int row) { return *BoardManager::Instance()->boardItems[static_cast<size_t>(row)]; }
     // A grown copy of the species' current generation in a slot of the model.
     std::shared_ptr<PlantTree> Grow(int row, int slot, Tree& tree) {
         if (tree.Seed() == 0) tree.Plant();

@@ -113,7 +113,7 @@ TEST_F(BoardViewTest, TheLockOfARowShowsItsPriceItsLevelGateOrItsVideos) {
                           Case{"gate lifted, rich", 1, 20000, true, "Unlock\nwith\n20.00k", true}}) {
         level.SetIndex(c.level);
         row2.GetBoardItem()->dontShowUnlockVideoButton = c.lifted;
-        BoardManager::Instance().UpdateLastUnlockIndex();
+        BoardManager::Instance()->UpdateLastUnlockIndex();
         wallet->SpendCoin(wallet->GetCoin());
         wallet->AddCoin(c.coins);  // every row redraws on the coin event
         EXPECT_EQ(row2.requireLevelText->text(), c.text) << c.what;
@@ -122,7 +122,7 @@ TEST_F(BoardViewTest, TheLockOfARowShowsItsPriceItsLevelGateOrItsVideos) {
     // The video offer sits on the first gated row: its count and fill.
     level.SetIndex(1);
     row2.GetBoardItem()->dontShowUnlockVideoButton = false;
-    BoardManager::Instance().UpdateLastUnlockIndex();
+    BoardManager::Instance()->UpdateLastUnlockIndex();
     wallet->AddCoin(0);
     EXPECT_TRUE(row2.unlockVideoButton->activeSelf());
     EXPECT_EQ(row2.unlockWithVideoText->text(), "0/1");
@@ -168,7 +168,7 @@ TEST_F(BoardViewTest, BuyingARowSpendsOnceAppendsALockedRowAndIsStored) {
     auto* row5 = board.boardViewItems[5]->gameObject().GetComponent<engine::RectTransform>();
     EXPECT_EQ(row5->anchoredPosition().y, kRowHeight + 5 * kRowHeight);
     EXPECT_EQ(board.fakeItemTop->anchoredPosition().y, kRowHeight + 6 * kRowHeight);
-    BoardManager::Instance().Save();
+    BoardManager::Instance()->Save();
     EXPECT_NE(test.prefs().GetString("KEY_BoardData").find("\"unlocked\": true"), std::string::npos);
 }
 
