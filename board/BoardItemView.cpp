@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsGameManager.h"
 #include "ads/FirebaseEventName.h"
 #include "ads/MyFirebase.h"
 #include "board/BoardItemSlotView.h"
@@ -192,9 +193,31 @@ void BoardItemView::FinishUnlock() {
 }
 
 void BoardItemView::OnWatchVideoUnlockButtonClick() {
-    // The rewarded video comes from the ad manager; until the game has one the button does nothing.
-    engine::Log::Info("BoardItemView: no ad manager, the unlock video is not offered");
+    BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get();
+    if (ads == nullptr) {
+        engine::Log::Info("BoardItemView: no ad manager, the unlock video is not offered");
+        return;
+    }
+    if (!GameSetting::IsAllowClickButton) return;
+    GameSetting::IsAllowClickButton = false;
+    ads->CheckReloadVideo(Callback<>(*this, &BoardItemView::PlayUnlockVideo), Callback<>(*this, &BoardItemView::AllowClicks));
 }
+
+void BoardItemView::PlayUnlockVideo() {
+    BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get();
+    if (ads == nullptr || !ads->IsVideoReady()) {
+        AllowClicks();
+        return;
+    }
+    ads->ShowVideo(Callback<bool>(*this, &BoardItemView::OnUnlockVideoWatched), Callback<>(*this, &BoardItemView::AllowClicks));
+}
+
+void BoardItemView::OnUnlockVideoWatched(bool rewarded) {
+    if (rewarded) isVideoUnlockBoardCompleted = true;
+    GameSetting::IsAllowClickButton = true;
+}
+
+void BoardItemView::AllowClicks() { GameSetting::IsAllowClickButton = true; }
 
 void BoardItemView::Update() {
     if (!isVideoUnlockBoardCompleted) return;

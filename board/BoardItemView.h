@@ -82,8 +82,8 @@ public:
     void UpdateUI();
     void CheckShowUnlockAnim();
     void OnUnlockedButtonClick();
-    // The video-unlock button: asks the ad manager for a rewarded video. Does nothing while the game
-    // has no ad manager.
+    // The video-unlock button: asks the ad manager for a rewarded video (nothing happens without one,
+    // or while another row's video runs: GameSetting::IsAllowClickButton).
     void OnWatchVideoUnlockButtonClick();
     void OnWatchVideoUnlockCompleted();
     void ActiveWatchVideoToUnlockBoard();
@@ -108,6 +108,9 @@ private:
     void OnLevelChanged(const int& level);
     void OnCoinChanged(const double& coins);
     void FinishUnlock();
+    void PlayUnlockVideo();
+    void OnUnlockVideoWatched(bool rewarded);
+    void AllowClicks();
     void ShowLockLook(bool unlockable);
 
     // The two lock texts of this row, made once when it is bound (its price and gate never change).

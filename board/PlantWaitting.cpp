@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ads/AdsGameManager.h"
 #include "ads/FirebaseEventName.h"
 #include "ads/MyFirebase.h"
 #include "board/PlantTreeView.h"
@@ -58,8 +59,22 @@ void PlantWaitting::OnCompleted() {
 }
 
 void PlantWaitting::OnWatchVideoClick() {
-    // The rewarded video comes from the ad manager; until the game has one the button does nothing.
-    engine::Log::Info("PlantWaitting: no ad manager, the skip video is not offered");
+    BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get();
+    if (ads == nullptr) {
+        engine::Log::Info("PlantWaitting: no ad manager, the skip video is not offered");
+        return;
+    }
+    ads->CheckReloadVideo(Callback<>(*this, &PlantWaitting::PlaySkipVideo), {});
+}
+
+void PlantWaitting::PlaySkipVideo() {
+    BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get();
+    if (ads == nullptr || !ads->IsVideoReady()) return;
+    ads->ShowVideo(Callback<bool>(*this, &PlantWaitting::OnSkipVideoWatched), {});
+}
+
+void PlantWaitting::OnSkipVideoWatched(bool rewarded) {
+    if (rewarded) isVideoCompleted = true;
 }
 
 void PlantWaitting::Update() {

@@ -45,8 +45,7 @@ public:
     void StartWaitting(const std::string& plantTreeKey, int timePlant);
     void OnUpdate();
     void OnCompleted();
-    // The skip button: asks the ad manager for a rewarded video. Does nothing while the game has no
-    // ad manager.
+    // The skip button: asks the ad manager for a rewarded video (nothing happens without one).
     void OnWatchVideoClick();
     void OnWatchVideoCompleted();
     // "HH:MM:SS" of a time left in whole seconds.
@@ -57,4 +56,6 @@ public:
 
 private:
     void ShowProgress();
+    void PlaySkipVideo();
+    void OnSkipVideoWatched(bool rewarded);
 };

@@ -1,8 +1,10 @@
 #include "content/Content.h"
 
 #include "engine/core/World.h"
+#include "content/dev/AdsTestScene.h"
 #include "content/dev/BoardTestScene.h"
 #include "content/dev/PopupTestScene.h"
+#include "content/dev/SettingsTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +17,8 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
+    world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
+    RegisterSettingsTestScenes(world);
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
 }
 

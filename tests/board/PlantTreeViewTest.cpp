@@ -146,7 +146,10 @@ TEST_F(BoardViewTest, AWatchedVideoEndsTheCountdownOnTheNextFrame) {
     Seedling(0, 0, tree);
     BoardView& board = StartedBoard();
     PlantTreeView& view = TreeView(board, 0, 0);
-    view.plantWaitting->isVideoCompleted = true;
+    view.plantWaitting->OnWatchVideoClick();  // no ad manager in this scene: nothing happens
+    test.Step();
+    EXPECT_TRUE(view.IsPlanting());
+    view.plantWaitting->isVideoCompleted = true;  // what a rewarded video's completion sets
     test.Step();
     EXPECT_TRUE(view.IsGrown());
     EXPECT_FALSE(test.prefs().HasKey("PlantWaitting" + tree.Key()));
