@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
+#include "content/dev/BoardTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
@@ -25,6 +26,7 @@ void RegisterContent(engine::World& world) {
     RegisterSettingsTestScenes(world);
     world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
     world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
+    world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
 }
 
 }  // namespace content
