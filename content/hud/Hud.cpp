@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "board/LevelView.h"
+#include "board/MoneyView.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
@@ -77,6 +79,7 @@ void BuildCoinCounter(GameObject& banner, Menu& menu) {
                                  engine::TextAnchor::MiddleLeft);
     menu.coinFlyTargetObject = coin.gameObject();
     menu.coinFlyTargetText = amount;
+    well.gameObject().AddComponent<MoneyView>().coinText = amount;
 }
 
 // The level bar: the track (hidden with the text when the bar is full), its fill, the level text,
@@ -90,11 +93,19 @@ void BuildLevelBar(GameObject& banner) {
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
-    Label(level, "LevelText", "Lv. 1", 38, {290, 50}, {0, 22}, popups::palette::Ink);
+    engine::Text& text = Label(level, "LevelText", "Level 1", 38, {290, 50}, {0, 22}, popups::palette::Ink);
     Image& button = Picture(level, "LevelUpButton", popups::kButtonSprite, {320, 96}, {}, true, popups::palette::VideoButton);
     button.SetRaycastTarget(true);
     Label(button.gameObject(), "Label", "Level up!", 44, {290, 70}, {0, 4}, Color::White());
     button.gameObject().SetActive(false);
+    LevelView& view = level.AddComponent<LevelView>();
+    view.levelText = text;
+    view.levelUpButton = button.gameObject();
+    view.progressParent = track;
+    view.progress = fill;
+    button.gameObject().AddComponent<engine::Button>().onClick.AddSceneListener([ref = engine::Ref<LevelView>(view)] {
+        if (LevelView* live = ref.Get()) live->OnLevelUpButtonClick();
+    });
 }
 
 struct TabLook {

@@ -2,6 +2,8 @@
 // wallet before the bootstrap), the meadow, the place of the board, the HUD, the tab bar, the
 // tutorial group, the popup canvas and the saving overlay.
 
+#include "board/BoardView.h"
+#include "content/board/BoardTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupKit.h"
@@ -23,6 +25,7 @@
 #include "shell/BaseScene.h"
 #include "shell/Bootstrap.h"
 #include "shell/CheckQuitGame.h"
+#include "shell/GameSceneLinks.h"
 #include "shell/LoadingEvent.h"
 #include "shell/Menu.h"
 #include "shell/NotificationCenter.h"
@@ -43,14 +46,23 @@ void BuildBackdrop(GameObject& canvas) {
     meadow.SetRaycastTarget(false);
 }
 
-// The board view goes here: a stretched area between the top banner and the tab bar, under the HUD.
-GameObject& BuildBoardArea(GameObject& canvas) {
-    GameObject& board = UiFactory::MakeObject(canvas, "Board");
-    RectTransform& rect = static_cast<RectTransform&>(board.transform());
-    UiFactory::Stretch(rect);
-    rect.SetOffsetMin({0, 236});
-    rect.SetOffsetMax({0, -176});
-    return board;
+// The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
+BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
+    board::BuildBoardEffects(world);
+    BoardView& view = board::BuildBoardView(canvas);
+    GameSceneLinks& links = GameSceneLinks::Get();
+    auto onBoard = [](void (BoardView::*operation)()) {
+        return [operation] {
+            if (BoardView* live = BoardView::instance.Get()) (live->*operation)();
+        };
+    };
+    links.DisableScrollRect = onBoard(&BoardView::DisableScrollRect);
+    links.EnableScrollRect = onBoard(&BoardView::EnableScrollRect);
+    links.ResetDataWhenMove = onBoard(&BoardView::ResetDataWhenMove);
+    links.ResizeToOrigin = onBoard(&BoardView::ResizeToOrigin);
+    links.ResetWhenEndMoveTree = onBoard(&BoardView::ResetWhenEndMoveTree);
+    links.ApplyDataWhenPause = onBoard(&BoardView::ApplyDataWhenPause);
+    return view;
 }
 
 // Shown while the exit popup's save runs: a dark layer and a small card with the leaf spinner, over
@@ -86,8 +98,7 @@ void BuildGameScene(engine::World& world) {
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildBackdrop(canvas);
-    GameObject& board = BuildBoardArea(canvas);
-    (void)board;
+    BoardView& board = BuildBoard(world, canvas);
     GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
     UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
 
@@ -111,6 +122,7 @@ void BuildGameScene(engine::World& world) {
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
+    menu.scrollRect = board.mScrollRect;
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
