@@ -36,6 +36,7 @@ struct Scene {
         wallet = &world.CreateObject("GameController").AddComponent<GameController>();
         EventDispacher<>::AddListener(EventName::Booster_Activate, Callback<>([this] { ++activations; }));
         EventDispacher<>::AddListener(EventName::Booster_Deactivate, Callback<>([this] { ++deactivations; }));
+        test.Step();  // the pump ticks from its second frame on
     }
     GameController* wallet = nullptr;
     int activations = 0;
