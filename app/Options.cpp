@@ -6,6 +6,9 @@
 
 namespace {
 
+// A headless run stops after at most one day of game time (5,184,000 frames).
+constexpr double kMaxSeconds = 86'400;
+
 bool NeedsValue(int i, int argc, const std::string& flag, std::string& error) {
     if (i + 1 < argc) return true;
     error = flag + " needs a value";
@@ -25,8 +28,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--seconds") {
             if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
             const auto value = engine::NumberText::ParseDoubleTolerant(argv[++i]);
-            if (!value || *value < 0) {
-                error = "--seconds needs a number of seconds, not " + std::string(argv[i]);
+            if (!value || !(*value > 0 && *value <= kMaxSeconds)) {
+                error = "--seconds needs a number of seconds above 0 and at most 86400, not " + std::string(argv[i]);
                 return std::nullopt;
             }
             options.seconds = *value;
@@ -59,10 +62,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 std::string UsageText() {
     return "Usage: grove [options]\n"
            "  --headless         run without a window, as fast as possible\n"
-           "  --seconds N        headless: stop after N game seconds\n"
+           "  --seconds N        headless: stop after N game seconds (above 0, at most 86400)\n"
            "  --data-dir DIR     where the save and the log live (default: " + DefaultDataDirectory() + ")\n"
            "  --seed N           seed the random source, for reproducible runs\n"
-           "  --script FILE      play the steps of a replay script\n"
+           "  --script FILE      play the steps of a replay script (at most 1 MiB; see the README)\n"
            "  --scene NAME       start in another scene (developers: UiTest)\n"
            "  --help             this text\n";
 }

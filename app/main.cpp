@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "content/Content.h"
@@ -31,15 +33,35 @@ struct Game {
     engine::ShiftedClock* clock = nullptr;  // owned by the world
 };
 
-Game MakeGame(const Options& options) {
-    engine::EnsureFolder(options.dataDirectory);
+// The data folder made and the save opened, or the exit status that stops the start: 2 for a
+// folder that cannot be used, 1 for a save that cannot be opened (it is left as it is: playing
+// on in memory would lose everything the player does).
+std::unique_ptr<engine::Preferences> OpenSave(const Options& options, int& exitStatus) {
+    if (!engine::EnsureFolder(options.dataDirectory)) {
+        std::fprintf(stderr, "grove: the data folder %s cannot be used; choose another with --data-dir\n",
+                     options.dataDirectory.c_str());
+        exitStatus = 2;
+        return nullptr;
+    }
     engine::Log::SetFile(options.dataDirectory + "/grove.log");
+    const std::string path = options.dataDirectory + "/save.sqlite";
+    std::unique_ptr<engine::Preferences> save = engine::Preferences::OpenFile(path);
+    if (!save) {
+        std::fprintf(stderr, "grove: the save %s cannot be opened and was left untouched; the game stops so that "
+                             "no progress is lost (is the game already running, or are its permissions wrong?)\n",
+                     path.c_str());
+        exitStatus = 1;
+    }
+    return save;
+}
+
+Game MakeGame(const Options& options, std::unique_ptr<engine::Preferences> save) {
     Game game;
     auto clock = std::make_unique<engine::ShiftedClock>(std::make_unique<engine::SystemClock>());
     game.clock = clock.get();
     engine::WorldOptions worldOptions;
     worldOptions.clock = std::move(clock);
-    worldOptions.preferences = engine::Preferences::OpenFile(options.dataDirectory + "/save.sqlite");
+    worldOptions.preferences = std::move(save);
     worldOptions.dataDirectory = options.dataDirectory;
     worldOptions.firstSceneName = content::kFirstScene;
     game.world = std::make_unique<engine::World>(std::move(worldOptions));
@@ -54,18 +76,26 @@ Game MakeGame(const Options& options) {
     return game;
 }
 
-std::unique_ptr<engine::ReplayRunner> MakeReplay(const Options& options, Game& game, int& exitStatus) {
-    if (options.scriptPath.empty()) return nullptr;
+// The steps of the replay script (none without --script), or nullopt (exit status 2) when it cannot be read.
+std::optional<std::vector<engine::ReplayStep>> LoadReplay(const Options& options) {
+    if (options.scriptPath.empty()) return std::vector<engine::ReplayStep>{};
     engine::ReplayParseError error;
     auto steps = engine::ReplayScript::Load(options.scriptPath, error);
-    if (!steps) {
+    if (steps) return steps;
+    if (error.line > 0) {
         std::fprintf(stderr, "replay: %s: line %d: %s\n", options.scriptPath.c_str(), error.line, error.message.c_str());
-        exitStatus = 2;
-        return nullptr;
+    } else {
+        std::fprintf(stderr, "replay: %s\n", error.message.c_str());
     }
+    return std::nullopt;
+}
+
+std::unique_ptr<engine::ReplayRunner> MakeReplay(const Options& options, Game& game,
+                                                 std::vector<engine::ReplayStep> steps) {
+    if (options.scriptPath.empty()) return nullptr;
     engine::ShiftedClock* clock = game.clock;
-    return std::make_unique<engine::ReplayRunner>(*game.world, std::move(*steps),
-                                                  [clock](double seconds) { clock->ShiftSeconds(seconds); });
+    return std::make_unique<engine::ReplayRunner>(*game.world, std::move(steps),
+                                                  [clock](double seconds) { return clock->ShiftSeconds(seconds); });
 }
 
 int RunHeadless(const Options& options, Game& game, engine::ReplayRunner* replay) {
@@ -108,12 +138,12 @@ int main(int argc, char** argv) {
     engine::InstallQuitSignals();
     // Only a windowed game talks to the speaker; headless runs keep silent, exact audio state.
     engine::AudioSystem::SetPreferredOutput(options->headless ? engine::AudioOutput::Silent : engine::AudioOutput::Device);
-    Game game = MakeGame(*options);
+    std::optional<std::vector<engine::ReplayStep>> steps = LoadReplay(*options);
+    if (!steps) return 2;
     int exitStatus = 0;
-    std::unique_ptr<engine::ReplayRunner> replay = MakeReplay(*options, game, exitStatus);
-    if (exitStatus != 0) {
-        game.world->Shutdown();
-        return exitStatus;
-    }
+    std::unique_ptr<engine::Preferences> save = OpenSave(*options, exitStatus);
+    if (!save) return exitStatus;
+    Game game = MakeGame(*options, std::move(save));
+    std::unique_ptr<engine::ReplayRunner> replay = MakeReplay(*options, game, std::move(*steps));
     return options->headless ? RunHeadless(*options, game, replay.get()) : RunWindowed(game, replay.get());
 }

@@ -32,7 +32,7 @@ struct LateBoard {
             }
             tree->upgrader.Upgrade(tree->MaxLevel() / 2);
         }
-        BoardManager& board = BoardManager::Instance();
+        BoardManager& board = *BoardManager::Instance();
         while (static_cast<int>(board.BoardItems().size()) < kRows) board.CreateNewBoardItem();
         int planted = 0;
         for (const auto& row : board.BoardItems()) {
@@ -60,7 +60,7 @@ void ReportAllocations(benchmark::State& state, uint64_t before, int64_t calls) 
 
 void BM_TotalPlantTreeDps(benchmark::State& state) {
     LateBoard late;
-    const BoardManager& board = BoardManager::Instance();
+    const BoardManager& board = *BoardManager::Instance();
     const uint64_t before = bench::AllocationCount();
     int64_t calls = 0;
     for (auto _ : state) {
@@ -74,7 +74,7 @@ BENCHMARK(BM_TotalPlantTreeDps);
 // What every grown tree does once a second: its amount, boosted, into the wallet and the level bar.
 void BM_OneProductionOfEveryTree(benchmark::State& state) {
     LateBoard late;
-    const BoardManager& board = BoardManager::Instance();
+    const BoardManager& board = *BoardManager::Instance();
     LevelManager& levels = LevelManager::Instance();
     const uint64_t before = bench::AllocationCount();
     int64_t calls = 0;

@@ -10,6 +10,7 @@
 #include "bench/FrameLoop.h"
 #include "engine/core/Core.h"
 #include "framework/Excute.h"
+#include "framework/Lifetime.h"
 #include "framework/Timer.h"
 
 namespace {
@@ -18,10 +19,11 @@ void BM_TimerPumpFrame(benchmark::State& state) {
     engine::World world;
     world.CreateObject("Excute").AddComponent<Excute>();
     const auto count = static_cast<int>(state.range(0));
+    Lifetime owner;
     std::vector<std::shared_ptr<Timer>> timers;
     int updates = 0;
     for (int i = 0; i < count; ++i) {
-        auto timer = Timer::Create("BenchTimer" + std::to_string(i), true);
+        auto timer = Timer::Create(owner, "BenchTimer" + std::to_string(i), true);
         timer->OnUpdate += [&updates] { ++updates; };
         timer->ScheduleTimer(24 * engine::kTicksPerHour);
         timers.push_back(std::move(timer));

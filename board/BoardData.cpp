@@ -29,7 +29,19 @@ BoardData ReadAsset() {
     reader.Read("boardMax", data.boardMax);
     reader.Read("initialBoardCount", data.initialBoardCount);
     reader.WarnAboutUnknownKeys();
+    if (data.initialBoardCount > data.boardMax) {
+        engine::Log::Error("BoardData: initialBoardCount " + std::to_string(data.initialBoardCount) +
+                           " is above boardMax; using " + std::to_string(data.boardMax));
+        data.initialBoardCount = data.boardMax;
+    }
     return data;
+}
+
+int WithinBoardMax(int count, int boardMax) {
+    if (count <= boardMax) return count;
+    engine::Log::Error("BoardData: row count " + std::to_string(count) + " is above boardMax; using " +
+                       std::to_string(boardMax));
+    return boardMax;
 }
 
 }  // namespace
@@ -45,6 +57,7 @@ BoardData BoardData::Load() {
                                std::to_string(data.initialBoardCount) + "; using " +
                                std::to_string(data.currentBoardCount));
         }
+        data.currentBoardCount = WithinBoardMax(data.currentBoardCount, data.boardMax);
         return data;
     }
     data.Begin();
@@ -65,7 +78,12 @@ void BoardData::Save() const {
     }
 }
 
-void BoardData::UnlockedNewItem() {
+bool BoardData::UnlockedNewItem() {
+    if (currentBoardCount >= boardMax) {
+        engine::Log::Error("BoardData: the board has its " + std::to_string(boardMax) + " rows; no row is added");
+        return false;
+    }
     ++currentBoardCount;
     Save();
+    return true;
 }

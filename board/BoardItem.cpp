@@ -118,7 +118,7 @@ void BoardItem::UnlockedItem() {
     } else {
         engine::Log::Error("BoardItem: no wallet to charge");
     }
-    BoardManager::Instance().CreateNewBoardItem();
+    if (BoardManager* board = BoardManager::Instance()) board->CreateNewBoardItem();
     if (MyFirebase* analytics = MyFirebase::Instance.Get()) {
         analytics->SendLogEvent(
             FirebaseEventName::Fill(FirebaseEventName::OPEN_BOARD_KEY, FirebaseEventName::Padded4(index + 1)));

@@ -20,6 +20,11 @@ void BoardItemSlot::PersistentData::ReadMembers(RecordJsonReader& in) {
     for (auto& [key, copy] : copies) plantTree[key] = std::move(copy);
 }
 
+void BoardItemSlot::AddTree(std::shared_ptr<PlantTree> newTree) {
+    plantTree = std::move(newTree);
+    unknownTrees.clear();
+}
+
 void BoardItemSlot::RemoveTree() {
     if (plantTree) plantTree->tree = nullptr;
 }
@@ -32,9 +37,23 @@ void BoardItemSlot::ChangedIndex(const std::string& newIndex) {
     }
 }
 
+void BoardItemSlot::KeepUnknown(const std::string& speciesKey, const AbstractPersistentData* stored) {
+    const auto* copy = dynamic_cast<const PlantTree::PersistentData*>(stored);
+    if (copy == nullptr) return;  // nothing readable to keep
+    unknownTrees[speciesKey] = *copy;
+    engine::Log::Error("BoardItemSlot " + Key() + ": species " + speciesKey +
+                       " not found; its stored tree is kept and saved as it was");
+}
+
 std::unique_ptr<AbstractPersistentData> BoardItemSlot::GetPersistentData() const {
     auto data = std::make_unique<PersistentData>();
-    if (!Looked()) data->plantTree[plantTree->tree->Key()] = plantTree->GetPersistentData();
+    if (!Looked()) {
+        data->plantTree[plantTree->tree->Key()] = plantTree->GetPersistentData();
+    } else {
+        for (const auto& [speciesKey, copy] : unknownTrees) {
+            data->plantTree[speciesKey] = std::make_unique<PlantTree::PersistentData>(copy);
+        }
+    }
     return data;
 }
 
@@ -54,6 +73,7 @@ void BoardItemSlot::BindPersistentData(const AbstractPersistentData& data) {
         }
         auto copy = std::make_shared<PlantTree>(species);
         if (copyRecord) copy->BindPersistentData(*copyRecord);
+        if (species == nullptr) KeepUnknown(speciesKey, copyRecord.get());
         plantTree = std::move(copy);
     }
 }

@@ -5,7 +5,10 @@
 // Its record (BoardItemSlot+PersistentData) has one member, `plantTree`: a map that is empty for an
 // empty slot and otherwise holds one entry, species key -> PlantTree+PersistentData. Binding looks each
 // key up in the tree catalogue and puts a new copy of that species in the slot; a key the catalogue
-// does not know gives a copy without species (the slot counts as empty).
+// does not know (or no catalogue at all) gives a copy without species, so the slot counts as empty,
+// but the stored entry is kept as it was read and written back unchanged while the slot stays empty:
+// a species missing for one run (or a board bound too early) never erases a planted tree. Putting a
+// copy in the slot (AddTree) drops the kept entry.
 
 #include <map>
 #include <memory>
@@ -36,7 +39,7 @@ public:
     const std::shared_ptr<PlantTree>& GetPlantTree() const { return plantTree; }
     bool Looked() const { return !plantTree || plantTree->tree == nullptr; }
 
-    void AddTree(std::shared_ptr<PlantTree> newTree) { plantTree = std::move(newTree); }
+    void AddTree(std::shared_ptr<PlantTree> newTree);
     // Takes the species away from the copy in the slot: the slot, and everyone holding that copy, see
     // it empty.
     void RemoveTree();
@@ -46,7 +49,13 @@ public:
     std::unique_ptr<AbstractPersistentData> GetPersistentData() const;
     void BindPersistentData(const AbstractPersistentData& data);
 
+    // Whether the slot holds stored entries whose species was not found.
+    bool KeepsUnknownTree() const { return !unknownTrees.empty(); }
+
 private:
+    void KeepUnknown(const std::string& speciesKey, const AbstractPersistentData* stored);
+
     int index;
     std::shared_ptr<PlantTree> plantTree;
+    std::map<std::string, PlantTree::PersistentData> unknownTrees;  // species key -> the entry as read
 };

@@ -1,9 +1,14 @@
 #include "board/BoardManager.h"
 
+#include <cassert>
+
 #include "board/LevelManager.h"
+#include "board/TreeManager.h"
 #include "engine/core/StaticState.h"
 #include "engine/log/Log.h"
 #include "framework/GameController.h"
+
+BoardManager::Collaborators BoardManager::collaborators;
 
 namespace {
 
@@ -11,18 +16,24 @@ std::unique_ptr<BoardManager> theInstance;
 
 engine::StaticState::Registration resetStatics([] {
     theInstance.reset();
-    BoardManager::collaborators = {};
+    BoardManager::collaborators.Clear();
 });
 
 }  // namespace
 
-BoardManager& BoardManager::Instance() {
+BoardManager* BoardManager::Instance() {
     if (!theInstance) {
+        if (TreeManager::Instance() == nullptr) {
+            // Bound now, every planted slot would find no species; refuse rather than lose them.
+            engine::Log::Error("BoardManager: asked for before the tree catalogue exists; the board is not built yet");
+            assert(!"BoardManager::Instance before TreeManager::InitInstance");
+            return nullptr;
+        }
         auto store = std::make_unique<BoardStorage>();
         theInstance = std::make_unique<BoardManager>(std::move(store), BoardData::Load());
         theInstance->Load();
     }
-    return *theInstance;
+    return theInstance.get();
 }
 
 bool BoardManager::Exists() { return theInstance != nullptr; }
@@ -61,10 +72,10 @@ std::optional<BoardIndex> BoardManager::GetBoardItemSlotIndex(const BoardItemSlo
 }
 
 void BoardManager::CreateNewBoardItem() {
-    boardData.UnlockedNewItem();
+    if (!boardData.UnlockedNewItem()) return;
     boardItems.push_back(std::make_unique<BoardItem>(static_cast<int>(boardItems.size())));
     UpdateLastUnlockIndex();
-    if (collaborators.UnlockedNewItem) collaborators.UnlockedNewItem(*boardItems.back());
+    collaborators.UnlockedNewItem(*boardItems.back());
 }
 
 void BoardManager::UpdateLastUnlockIndex() const {
@@ -86,7 +97,7 @@ void BoardManager::UpdateLastUnlockIndex() const {
 }
 
 double BoardManager::TotalPlantTreeDps() const {
-    double total = collaborators.BoxTreeDps ? collaborators.BoxTreeDps() : 0.0;
+    double total = collaborators.BoxTreeDps();
     for (const auto& item : boardItems) {
         for (const BoardItemSlot& slot : item->Slots()) {
             if (!slot.Looked()) total += slot.GetPlantTree()->GetOxigen();

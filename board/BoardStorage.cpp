@@ -6,14 +6,7 @@
 #include "framework/GameSetting.h"
 
 BoardStorage::BoardStorage() {
-    RegisterRecordTypes();
-    Initialize();
-}
-
-void BoardStorage::RegisterRecordTypes() {
-    AbstractPersistentData::RegisterType<BoardItem::PersistentData>();
-    AbstractPersistentData::RegisterType<BoardItemSlot::PersistentData>();
-    AbstractPersistentData::RegisterType<PlantTree::PersistentData>();
+    Initialize(RecordTypes::Of<BoardItem::PersistentData, BoardItemSlot::PersistentData, PlantTree::PersistentData>());
 }
 
 void BoardStorage::SetPath() { path = GameSetting::Board_Save_Path; }

@@ -9,9 +9,6 @@ class BoardStorage : public PersistentDataStorage {
 public:
     BoardStorage();
 
-    // The record classes this store holds, for the store's type table.
-    static void RegisterRecordTypes();
-
 protected:
     void SetPath() override;
 };

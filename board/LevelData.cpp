@@ -16,13 +16,15 @@
 #include "framework/EventName.h"
 #include "framework/TuningReader.h"
 
+LevelData::Collaborators LevelData::collaborators;
+
 namespace {
 
 std::unique_ptr<LevelData> theInstance;
 
 engine::StaticState::Registration resetStatics([] {
     theInstance.reset();
-    LevelData::collaborators = {};
+    LevelData::collaborators.Clear();
 });
 
 engine::Preferences* Prefs() {
@@ -108,7 +110,7 @@ void LevelData::AddOxigen(double addenOxigen) {
 
 const Level* LevelData::NextLevel() {
     if (currentLevelIndex >= levelMax) return nullptr;
-    if (collaborators.OpenLevelUpBonusPopup) collaborators.OpenLevelUpBonusPopup();
+    collaborators.OpenLevelUpBonusPopup();
     ++currentLevelIndex;
     currentLevel = Level(currentLevelIndex);
     EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
@@ -133,15 +135,18 @@ const Level* LevelData::UpgradeToLevel(int level) {
     if (target >= levelMax) return nullptr;
     currentLevelIndex = target;
     currentLevel = Level(target);
-    if (collaborators.OpenLevelUpBonusPopup) collaborators.OpenLevelUpBonusPopup();
+    collaborators.OpenLevelUpBonusPopup();
     EventDispacher<int>::Dispatch(EventName::On_Level_Changed, currentLevelIndex);
     AfterLevelChanged();
     return &currentLevel;
 }
 
 void LevelData::AfterLevelChanged() const {
-    if (TreeManager* catalogue = TreeManager::Instance()) catalogue->UpdateLastUnlockIndex();
-    BoardManager::Instance().UpdateLastUnlockIndex();
+    // Without the catalogue there is no board yet either; each computes its offer when it is made.
+    TreeManager* catalogue = TreeManager::Instance();
+    if (catalogue == nullptr) return;
+    catalogue->UpdateLastUnlockIndex();
+    if (BoardManager* board = BoardManager::Instance()) board->UpdateLastUnlockIndex();
 }
 
 void LevelData::Save() const {

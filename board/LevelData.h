@@ -20,11 +20,11 @@
 // - Save writes the oxygen as text (general format, 15 digits, current culture) and the index, then
 //   flushes the preferences store.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "board/Level.h"
+#include "board/ModelHook.h"
 
 class LevelData {
 public:
@@ -34,11 +34,14 @@ public:
     static constexpr int kDefaultLevelMax = 3000;
 
     // What a level-up asks of the HUD: open "Popups/LevelUpBonusPopup" (dimmed) and, once it is open,
-    // hand it the current level's MaxOxigen as its earning. Set by the HUD; empty = no HUD, no popup.
+    // hand it the current level's MaxOxigen as its earning. Registered by the HUD (ModelHook: keep the
+    // returned HookRegistration); empty = no HUD, no popup.
     struct Collaborators {
-        std::function<void()> OpenLevelUpBonusPopup;
+        ModelHook<void()> OpenLevelUpBonusPopup{"LevelData.OpenLevelUpBonusPopup"};
+
+        void Clear() { OpenLevelUpBonusPopup.Clear(); }
     };
-    static inline Collaborators collaborators;
+    static Collaborators collaborators;  // defined with the model
 
     // Loads the asset and the stored level on first use.
     static LevelData& Instance();

@@ -69,7 +69,9 @@ public:
     static constexpr double kPlantTimeExponent = static_cast<double>(1.35f);
 
     // --- design values ----------------------------------------------------------------------------
-    std::string name;
+    std::string name;       // the design name; gift trees are found by it ("OLLY", "C-PAIN", "OCTUS")
+    std::string assetName;  // the name of the species' own design asset: the text players read on the
+                            // special tab and the wheel's card prize; may differ from `name`
     int levelUnlocked = 1;
     bool unlockedFree = false;
     bool specialTree = false;
@@ -100,6 +102,7 @@ public:
     void BindPersistentData(const AbstractPersistentData& data) override;
 
     const std::string& Name() const { return name; }
+    const std::string& AssetName() const { return assetName; }
     void SetName(std::string value) { name = std::move(value); }
     bool SpecialTree() const { return specialTree; }
     void SetSpecialTree(bool value) { specialTree = value; }

@@ -11,6 +11,8 @@
 #include "framework/GameController.h"
 #include "framework/GameSetting.h"
 
+TreeManager::Collaborators TreeManager::collaborators;
+
 namespace {
 
 std::unique_ptr<TreeManager> theInstance;
@@ -21,12 +23,8 @@ std::vector<std::unique_ptr<TreeManager>> released;
 engine::StaticState::Registration resetStatics([] {
     theInstance.reset();
     released.clear();
-    TreeManager::collaborators = {};
+    TreeManager::collaborators.Clear();
 });
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
 
 }  // namespace
 
@@ -149,7 +147,7 @@ void TreeManager::GrantCard(Tree* tree, const std::string& keyAsked) {
         GameSetting::SetFakeSpecialTree(false);
         engine::Log::Info("Fake Tree MaxCollected Card");
     }
-    engine::Log::Info(tree->Name());
+    engine::Log::Info(tree->AssetName());
 }
 
 void TreeManager::ActivateSpecialTree(const std::string& name) {
@@ -165,9 +163,9 @@ void TreeManager::ActivateSpecialTree(const std::string& name) {
         return;
     }
     found->SetCollectCard(found->cardRequire);
-    Call(collaborators.SortListSpecialTree);
-    engine::Log::Info("Activate " + found->Name());
-    Call(collaborators.ShowSpecialTreeNotification);
+    collaborators.SortListSpecialTree();
+    engine::Log::Info("Activate " + found->AssetName());
+    collaborators.ShowSpecialTreeNotification();
 }
 
 // --- gifts ------------------------------------------------------------------------------------------
@@ -211,13 +209,15 @@ Tree* TreeManager::GetVideoTree() const {
     return nullptr;
 }
 
+bool TreeManager::HasVideoTree() const { return UngrantedGift("OCTUS") != nullptr; }
+
 void TreeManager::ClaimVideoTree() {
     if (UngrantedGift("OCTUS") == nullptr) {
         engine::Log::Error("Cannot collect Tree Reward");
         return;
     }
     ActivateGiftTree("OCTUS");
-    Call(collaborators.ShowSpecialTreeNotification);
+    collaborators.ShowSpecialTreeNotification();
 }
 
 void TreeManager::ActivateGiftTree(const std::string& name) {
@@ -227,9 +227,9 @@ void TreeManager::ActivateGiftTree(const std::string& name) {
         return;
     }
     gift->SetGiftTreeActive(true);
-    Call(collaborators.SortListSpecialTree);
-    engine::Log::Info("Activate " + gift->Name());
-    Call(collaborators.SaveDayReward);
+    collaborators.SortListSpecialTree();
+    engine::Log::Info("Activate " + gift->AssetName());
+    collaborators.SaveDayReward();
 }
 
 // --- special tab ------------------------------------------------------------------------------------
@@ -262,7 +262,7 @@ void TreeManager::HighLight(const std::string& treeKey) const {
     if (found == treeAlls.end()) return;
     const Tree& tree = **found;
     const auto& hook = tree.SpecialTree() || tree.GiftTree() ? collaborators.HighLightSpecialTree : collaborators.HighLightTree;
-    if (hook) hook(treeKey);
+    hook(treeKey);
 }
 
 // --- saving -------------------------------------------------------------------------------------------

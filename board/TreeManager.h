@@ -20,20 +20,27 @@
 //   species key). A card with no species to go to logs "Not Tree With key " and changes nothing.
 // - Gifts: the daily reward grants "OLLY", then "C-PAIN"; the level-up video grants "OCTUS". Granting
 //   one records a daily-reward claim. A gift that is missing or granted already logs and changes
-//   nothing.
+//   nothing. HasVideoTree asks, silently, whether "OCTUS" can still be offered.
+// - The card grant and the gift and special completions log the species' asset name.
 // - Special-tab order: granted gifts by tab position, unlocked specials by tab position, then the other
 //   specials by cards descending (stable orders, ungranted gifts left out); the positions are then
 //   renumbered 0, 1, 2, ...
 // - Save writes every species' record (locked ones too) and the store to "KEY_TreeData"; it does not
 //   flush (the save-all does).
-// - What the catalogue asks of the tabs, the badges and the daily reward goes through `collaborators`,
-//   which their owners set when they start; an empty one is skipped (that part is not in the scene).
+// - What the catalogue asks of the tabs, the badges and the daily reward goes through the hooks of
+//   `collaborators` (ModelHook: one owner each, registered with Register and ended by dropping the
+//   returned HookRegistration); an empty hook is skipped (that part is not in the scene):
+//     collaborators.SortListSpecialTree            void()                   the special-tree tab
+//     collaborators.ShowSpecialTreeNotification    void()                   the tab badges
+//     collaborators.SaveDayReward                  void()                   the daily reward
+//     collaborators.HighLightSpecialTree           void(const std::string&) the special-tree tab
+//     collaborators.HighLightTree                  void(const std::string&) the tree tab
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/ModelHook.h"
 #include "board/Tree.h"
 #include "board/TreeResources.h"
 #include "board/TreeStorage.h"
@@ -42,17 +49,25 @@ class TreeManager {
 public:
     struct Collaborators {
         // The special-tree tab re-sorts its rows (SpecialTreeViewManager::SortListSpecialTree).
-        std::function<void()> SortListSpecialTree;
+        ModelHook<void()> SortListSpecialTree{"TreeManager.SortListSpecialTree"};
         // The special-tree tab badge is shown (NotificationCenter, SpecialTreeNotification).
-        std::function<void()> ShowSpecialTreeNotification;
+        ModelHook<void()> ShowSpecialTreeNotification{"TreeManager.ShowSpecialTreeNotification"};
         // A daily-reward claim is recorded (DailyRewardController::SaveDayReward).
-        std::function<void()> SaveDayReward;
-        // Opens the special-tree panel and highlights the species' row.
-        std::function<void(const std::string& treeKey)> HighLightSpecialTree;
-        // Opens the tree panel and highlights the species' row.
-        std::function<void(const std::string& treeKey)> HighLightTree;
+        ModelHook<void()> SaveDayReward{"TreeManager.SaveDayReward"};
+        // Opens the special-tree panel and highlights the species' row (the argument: its key).
+        ModelHook<void(const std::string&)> HighLightSpecialTree{"TreeManager.HighLightSpecialTree"};
+        // Opens the tree panel and highlights the species' row (the argument: its key).
+        ModelHook<void(const std::string&)> HighLightTree{"TreeManager.HighLightTree"};
+
+        void Clear() {
+            SortListSpecialTree.Clear();
+            ShowSpecialTreeNotification.Clear();
+            SaveDayReward.Clear();
+            HighLightSpecialTree.Clear();
+            HighLightTree.Clear();
+        }
     };
-    static inline Collaborators collaborators;
+    static Collaborators collaborators;  // defined with the model
 
     static void InitInstance();
     // The catalogue, or none before InitInstance.
@@ -95,6 +110,9 @@ public:
     Tree* GetTreeDailyReward() const;
     void ClaimTreeDailyReward();
     Tree* GetVideoTree() const;
+    // Whether the level-up video gift ("OCTUS", not yet granted) is there to offer; unlike
+    // GetVideoTree it logs nothing, so a popup may ask every time it opens.
+    bool HasVideoTree() const;
     void ClaimVideoTree();
 
     void SortSpecialTreeList();

@@ -44,6 +44,7 @@ std::unique_ptr<Tree> ReadSpecies(const nlohmann::json& entry, size_t position) 
     designValues.erase("upgrader");
     TuningReader reader(owner, designValues);
     reader.Read("name", tree->name);
+    reader.Read("assetName", tree->assetName);
     reader.Read("idString", tree->idString);
     reader.Read("levelUnlocked", tree->levelUnlocked);
     reader.Read("unlockedFree", tree->unlockedFree);
@@ -55,6 +56,10 @@ std::unique_ptr<Tree> ReadSpecies(const nlohmann::json& entry, size_t position) 
     reader.WarnAboutUnknownKeys();
 
     const std::string label = owner + " (" + tree->name + ")";
+    if (tree->assetName.empty()) {
+        engine::Log::Warning(label + " has no assetName; its name stands in");
+        tree->assetName = tree->name;
+    }
     const auto avatars = entry.find("treeAvatars");
     if (avatars != entry.end() && avatars->is_array()) {
         for (const nlohmann::json& avatar : *avatars) tree->treeAvatars.push_back(ReadAvatar(avatar, label));

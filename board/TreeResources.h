@@ -3,13 +3,14 @@
 // every species for the whole run; the catalogue at run time (TreeManager) and the board refer to them.
 //
 // The asset is {"trees": [species, ...]}; a species entry holds the design values of Tree (name,
-// idString, levelUnlocked, unlockedFree, specialTree, giftTree, cardRequire, defaultIndexShowUI,
+// assetName, idString, levelUnlocked, unlockedFree, specialTree, giftTree, cardRequire, defaultIndexShowUI,
 // cardRewardIcon), its "treeAvatars" ({icon, skeletonDataAsset, spawnOxigenPos}) and its "upgrader"
 // ({id, maxLevel, index}). Members left out keep the class defaults; unknown members are logged.
 //
 // Load rules:
 // - A missing or broken asset logs and gives none.
 // - A species without avatars is left out (logged): it would have no look at any level.
+// - A species without an assetName shows its name instead (logged).
 // - A gift species is never special as well: one flagged both is logged and kept as a gift only.
 // - The gift trees "OLLY", "C-PAIN" and "OCTUS" should exist; a missing one is logged (granting it
 //   later logs and does nothing).

@@ -6,14 +6,7 @@
 #include "framework/GameSetting.h"
 
 TreeStorage::TreeStorage() {
-    RegisterRecordTypes();
-    Initialize();
-}
-
-void TreeStorage::RegisterRecordTypes() {
-    AbstractPersistentData::RegisterType<Tree::PersistentData>();
-    AbstractPersistentData::RegisterType<Upgrader::PersistentData>();
-    AbstractPersistentData::RegisterType<TreeUpgrader::TreePersistentData>();
+    Initialize(RecordTypes::Of<Tree::PersistentData, Upgrader::PersistentData, TreeUpgrader::TreePersistentData>());
 }
 
 void TreeStorage::SetPath() { path = GameSetting::Tree_Save_Path; }

@@ -11,9 +11,6 @@ class TreeStorage : public PersistentDataStorage {
 public:
     TreeStorage();
 
-    // The record classes this store holds, for the store's type table.
-    static void RegisterRecordTypes();
-
 protected:
     void SetPath() override;
 };

@@ -14,9 +14,8 @@ const engine::StaticState::Registration resetExcute([] { Excute::instance.Reset(
 
 void Excute::Awake() {
     if (!instance) instance = *this;
+    StartRoutine(IEUpdate());
 }
-
-void Excute::Start() { StartRoutine(IEUpdate()); }
 
 void Excute::OnDestroy() {
     if (instance.Id() == Id()) instance.Reset();
@@ -42,13 +41,6 @@ void Excute::RemoveExcuteTimerItem(const Timer& item) {
 
 void Excute::TickTimers() {
     timerScratch_.assign(timer.begin(), timer.end());
-    for (auto entry = timerScratch_.rbegin(); entry != timerScratch_.rend(); ++entry) {
-        Timer& item = **entry;
-        if (item.OwnerGone()) {
-            item.Detach();
-        } else {
-            item.LocalUpdate();
-        }
-    }
+    for (auto entry = timerScratch_.rbegin(); entry != timerScratch_.rend(); ++entry) (*entry)->LocalUpdate();
     timerScratch_.clear();
 }

@@ -9,11 +9,13 @@
 // - `timer` lists the running timers in the order they were added. AddExcuteTimerItem appends
 //   without a duplicate check (a timer added twice is ticked twice); RemoveExcuteTimerItem removes
 //   the first occurrence.
-// - Each frame after the pump has started, the list is copied into a kept scratch list and the
-//   copy is ticked from the last entry to the first: timers that complete on the same frame
-//   complete in the reverse order of their addition; a timer added during the pass is first ticked
-//   on the next frame; a timer removed during the pass is still visited and does nothing. A timer
-//   whose owner is gone is detached instead of ticked.
+// - The pump ticks from the first frame after it is made, in that frame's routine pass (after every
+//   Start and Update), so a timer restored while the scene is built and already expired completes
+//   on the scene's first frame. Each frame the list is copied into a kept scratch list and the copy
+//   is ticked from the last entry to the first: timers that complete on the same frame complete in
+//   the reverse order of their addition; a timer added during the pass is first ticked on the next
+//   frame; a timer removed during the pass is still visited and does nothing. A timer whose owner
+//   is gone detaches itself instead of ticking.
 // - A pass allocates nothing. No frames run while the game is paused, so nothing is ticked then.
 
 #include <memory>
@@ -30,7 +32,6 @@ public:
     std::vector<std::shared_ptr<Timer>> timer;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     void AddExcuteTimerItem(std::shared_ptr<Timer> item);

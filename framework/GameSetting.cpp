@@ -1,11 +1,14 @@
 #include "framework/GameSetting.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/text/Culture.h"
 #include "engine/text/NumberText.h"
 
 namespace {
@@ -32,13 +35,42 @@ void GameSetting::ResetRunFlags() {
     IsAllowClickButton = true;
 }
 
+namespace {
+
+// What "Key_Money" holds, when it is not a readable balance: its text, or the value of another
+// type written out, with a word on what is wrong. None when it reads (or is absent).
+struct UnreadableBalance {
+    std::string text;
+    std::string what;
+};
+
+std::optional<UnreadableBalance> FindUnreadableBalance(const engine::Preferences& prefs) {
+    const char* key = GameSetting::Key_Money;
+    if (!prefs.HasKey(key)) return std::nullopt;
+    // A key of another type reads as the default, whichever default is asked for.
+    const bool isText = prefs.GetString(key, "a") != "a" || prefs.GetString(key, "b") != "b";
+    if (isText) {
+        const std::string text = prefs.GetString(key);
+        if (engine::NumberText::ParseDoubleTolerant(text)) return std::nullopt;
+        return UnreadableBalance{text, "the text \"" + text + "\" is not a number"};
+    }
+    const bool isInt = prefs.GetInt(key, 1) != 1 || prefs.GetInt(key, 2) != 2;
+    if (isInt) return UnreadableBalance{std::to_string(prefs.GetInt(key)), "it is stored as an integer, not as text"};
+    return UnreadableBalance{engine::NumberText::FormatGeneral15(prefs.GetFloat(key), engine::Culture::Invariant()),
+                             "it is stored as a float, not as text"};
+}
+
+}  // namespace
+
 double GameSetting::GetCoin() {
     engine::Preferences* prefs = Prefs();
     if (prefs == nullptr) return 0;
-    const std::string text = prefs->GetString(Key_Money, "0");
-    if (const auto coin = engine::NumberText::ParseDoubleTolerant(text)) return *coin;
-    engine::Log::Error("Can't get coin???");
-    return 0;
+    if (const std::optional<UnreadableBalance> bad = FindUnreadableBalance(*prefs)) {
+        engine::Log::Error("Can't get coin???");
+        engine::Log::Error(std::string("GameSetting: ") + Key_Money + " does not read (" + bad->what + "); the balance is 0");
+        return 0;
+    }
+    return engine::NumberText::ParseDoubleTolerant(prefs->GetString(Key_Money, "0")).value_or(0);
 }
 
 void GameSetting::SetCoin(double coin) {
@@ -47,7 +79,14 @@ void GameSetting::SetCoin(double coin) {
                            " is not saved; the stored balance is kept");
         return;
     }
-    if (engine::Preferences* prefs = Prefs()) prefs->SetString(Key_Money, engine::NumberText::FormatGeneral15(coin));
+    engine::Preferences* prefs = Prefs();
+    if (prefs == nullptr) return;
+    if (const std::optional<UnreadableBalance> bad = FindUnreadableBalance(*prefs)) {
+        const std::string asideKey = std::string(Key_Money) + ".bad";
+        prefs->SetString(asideKey, bad->text);
+        engine::Log::Error(std::string("GameSetting: the unreadable ") + Key_Money + " is kept under " + asideKey);
+    }
+    prefs->SetString(Key_Money, engine::NumberText::FormatGeneral15(coin));
 }
 
 int GameSetting::GetInt(const char* key, int defaultValue) {

@@ -7,9 +7,11 @@
 // - Booleans are stored as the ints 1 and 0 and read as true only when the stored int is exactly 1.
 // - The balance ("Key_Money") is text: written in general format with 15 significant digits in the
 //   current culture ("1234.5", "1234,5" with a decimal comma, "1.5E+16" from 1e15 on), read back
-//   tolerantly ('.' or ',' as the decimal point, no group separators, exponent allowed). Text that
-//   does not read logs "Can't get coin???" and gives 0; the text stays until the next save. A
-//   non-finite balance is not written (logged), so the last good text survives.
+//   tolerantly ('.' or ',' as the decimal point, no group separators, exponent allowed). A balance
+//   that does not read (text that is no number, or a value of another type) logs "Can't get
+//   coin???" with what is wrong and gives 0, every time it is read. It stays until the next save,
+//   which first keeps it once under "Key_Money.bad" (logged; a value of another type as its text).
+//   A non-finite balance is not written (logged), so the last good text survives.
 // - The run-time flags take their start values with every new World and are never stored.
 // - Without a current World the accessors give their defaults and the setters do nothing (logged).
 

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "framework/GameSetting.h"
+#include "framework/PersistentDataStorage.h"
 
 namespace {
 
@@ -28,6 +29,25 @@ void GetAllDataOld::Start() {
     Migrate(world().preferences(), engine::Application::PersistentDataPath(), gameObject().name());
 }
 
+bool GetAllDataOld::CopyIntoStore(engine::Preferences& preferences, const std::string& storeKey, const std::string& text,
+                                  const std::string& path, const std::string& logName) {
+    if (text.empty()) return true;
+    std::string why;
+    if (!PersistentDataStorage::ReadsAsStore(text, why)) {
+        engine::Log::Error(logName + "\t" + path + " does not read as a record store (" + why + "); it stays where it is and " +
+                           storeKey + " is left as it was");
+        return false;
+    }
+    const std::string current = preferences.GetString(storeKey, "");
+    if (!current.empty() && current != text) {
+        const std::string asideKey = storeKey + ".replaced";
+        preferences.SetString(asideKey, current);
+        engine::Log::Error(logName + "\t" + storeKey + " is replaced by " + path + "; the text it held is kept under " + asideKey);
+    }
+    preferences.SetString(storeKey, text);
+    return true;
+}
+
 void GetAllDataOld::Migrate(engine::Preferences& preferences, const std::string& folder, const std::string& logName) {
     if (folder.empty()) return;  // no data folder (a run without files): nothing can be there
     for (const OldSave& old : kOldSaves) {
@@ -37,9 +57,12 @@ void GetAllDataOld::Migrate(engine::Preferences& preferences, const std::string&
         if (preferences.GetInt(marker, 0) != 1) {
             const std::optional<std::string> text = engine::Files::ReadAll(path);
             if (!text) continue;  // logged by Files; the file stays for the next start
-            if (!text->empty()) preferences.SetString(old.storeKey, *text);
+            if (!CopyIntoStore(preferences, old.storeKey, *text, path, logName)) continue;
             preferences.SetInt(marker, 1);
-            preferences.Save();  // the copy is durable before the only other copy goes
+            if (!preferences.Save()) {  // the copy must be durable before the only other copy goes
+                engine::Log::Error(logName + "\tThe copy of " + path + " could not be saved; the file is kept");
+                continue;
+            }
         }
         if (engine::Files::Delete(path)) {
             engine::Log::Error(logName + "\tDelete file SUCCESS pathTmp = " + path);

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/RecordJson.h"
 #include "framework/RecordJsonReader.h"
 #include "framework/RecordJsonWriter.h"
@@ -16,8 +17,9 @@ engine::Preferences* CurrentPreferences(const char* operation, const std::string
 
 }  // namespace
 
-void PersistentDataStorage::Initialize() {
+void PersistentDataStorage::Initialize(RecordTypes types) {
     data.clear();
+    types_ = std::move(types);
     SetPath();
     Reload();
 }
@@ -42,8 +44,40 @@ void PersistentDataStorage::Reload() {
         engine::Log::Info("Load Data Exception " + error);
         return;
     }
-    unreadableText_.reset();
     data = loaded ? std::move(*loaded) : DataMap{};
+}
+
+namespace {
+
+// The parsed text when it has a store's outer shape: an object of record objects (null members
+// allowed). Sets `why` otherwise; an empty text or a JSON null gives none without a reason.
+std::optional<RecordValue> ParseStoreText(std::string_view text, std::string& why) {
+    if (text.empty()) return std::nullopt;
+    RecordJson::ParseResult parsed = RecordJson::Parse(text);
+    if (!parsed.value) {
+        why = parsed.error;
+        return std::nullopt;
+    }
+    if (parsed.value->is_null()) return std::nullopt;
+    if (!parsed.value->is_object()) {
+        why = "the store text is not an object";
+        return std::nullopt;
+    }
+    for (const auto& [recordKey, value] : parsed.value->items()) {
+        if (!value.is_object() && !value.is_null()) {
+            why = recordKey + ": a record must be an object";
+            return std::nullopt;
+        }
+    }
+    return std::move(parsed.value);
+}
+
+}  // namespace
+
+bool PersistentDataStorage::ReadsAsStore(std::string_view text, std::string& why) {
+    why.clear();
+    ParseStoreText(text, why);
+    return why.empty();
 }
 
 std::optional<PersistentDataStorage::DataMap> PersistentDataStorage::LoadJsonFile(const std::string& key,
@@ -51,26 +85,31 @@ std::optional<PersistentDataStorage::DataMap> PersistentDataStorage::LoadJsonFil
     engine::Preferences* preferences = CurrentPreferences("load", key);
     if (preferences == nullptr) return std::nullopt;
     const std::string text = preferences->GetString(key, "");
-    if (text.empty()) return std::nullopt;
+    unreadableText_.reset();
 
-    auto fail = [&](std::string what) -> std::optional<DataMap> {
-        error = key + ": " + std::move(what);
+    std::string why;
+    const std::optional<RecordValue> root = ParseStoreText(text, why);
+    RecordJsonReader::Session session{types_, {}, {}};
+    DataMap map;
+    if (root) {
+        for (const auto& [recordKey, value] : root->items()) {
+            std::unique_ptr<AbstractPersistentData> record =
+                RecordJsonReader::ReadAs<AbstractPersistentData>(value, session, recordKey);
+            if (!session.error.empty()) break;
+            if (record) map[recordKey] = std::move(record);
+        }
+        why = session.error;
+    }
+    if (!why.empty()) {
+        error = key + ": " + why;
         unreadableText_ = text;
         return std::nullopt;
-    };
-    RecordJson::ParseResult parsed = RecordJson::Parse(text);
-    if (!parsed.value) return fail(parsed.error);
-    const RecordValue& root = *parsed.value;
-    if (root.is_null()) return std::nullopt;
-    if (!root.is_object()) return fail("the store text is not an object");
-
-    DataMap map;
-    for (const auto& [recordKey, value] : root.items()) {
-        std::string recordError;
-        std::unique_ptr<AbstractPersistentData> record = RecordJsonReader::ReadAs<AbstractPersistentData>(value, recordError);
-        if (!recordError.empty()) return fail("record \"" + recordKey + "\": " + recordError);
-        if (record) map[recordKey] = std::move(record);
     }
+    for (const std::string& leftOut : session.leftOut) {
+        engine::Log::Error("Record store " + key + ": the record at " + leftOut + "; it is left out and the rest is loaded");
+    }
+    if (!session.leftOut.empty()) unreadableText_ = text;
+    if (!root) return std::nullopt;
     return map;
 }
 

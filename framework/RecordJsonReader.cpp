@@ -4,7 +4,12 @@
 #include <limits>
 
 void RecordJsonReader::Fail(std::string what) {
-    if (error_.empty()) error_ = std::move(what);
+    if (session_.error.empty()) session_.error = path_ + ": " + std::move(what);
+}
+
+void RecordJsonReader::LeaveOut(Session& session, const std::string& path, std::string why, bool* leftOut) {
+    session.leftOut.push_back(path + ": " + std::move(why));
+    if (leftOut != nullptr) *leftOut = true;
 }
 
 const RecordValue* RecordJsonReader::Find(std::string_view name) const {
@@ -121,36 +126,37 @@ std::string_view RecordJsonReader::BareTypeName(std::string_view stored) {
 
 std::unique_ptr<AbstractPersistentData> RecordJsonReader::ReadRecordValue(const RecordValue& value,
                                                                           std::string_view declaredType,
-                                                                          std::string& error) {
-    if (!error.empty() || value.is_null()) return nullptr;
+                                                                          Session& session, const std::string& path,
+                                                                          bool* leftOut) {
+    if (!session.error.empty() || value.is_null()) return nullptr;
     if (!value.is_object()) {
-        error = "a record must be an object";
+        session.error = path + ": a record must be an object";
         return nullptr;
     }
     if (value.contains("$ref")) {
-        error = "a record given by \"$ref\", which this game never writes";
+        session.error = path + ": a record given by \"$ref\", which this game never writes";
         return nullptr;
     }
     std::string_view typeName = declaredType;
     const auto typeMember = value.find("$type");
     if (typeMember != value.end()) {
         if (!typeMember->is_string()) {
-            error = "\"$type\" is not text";
+            LeaveOut(session, path, "\"$type\" is not text", leftOut);
             return nullptr;
         }
         typeName = BareTypeName(typeMember->get_ref<const std::string&>());
     }
     if (typeName.empty()) {
-        error = "a record without \"$type\"";
+        LeaveOut(session, path, "a record without \"$type\"", leftOut);
         return nullptr;
     }
-    std::unique_ptr<AbstractPersistentData> record = AbstractPersistentData::CreateType(typeName);
+    std::unique_ptr<AbstractPersistentData> record = session.types.Create(typeName);
     if (!record) {
-        error = "unknown record type \"" + std::string(typeName) + "\"";
+        LeaveOut(session, path, "unknown record type \"" + std::string(typeName) + "\"", leftOut);
         return nullptr;
     }
-    RecordJsonReader reader(value, error);
+    RecordJsonReader reader(value, session, path);
     record->ReadMembers(reader);
-    if (!error.empty()) return nullptr;
+    if (!session.error.empty()) return nullptr;
     return record;
 }

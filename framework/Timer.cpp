@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/text/NumberText.h"
 #include "engine/time/WallTime.h"
 #include "framework/Excute.h"
@@ -48,15 +50,11 @@ int64_t ReadTicks(const engine::Preferences& preferences, const std::string& key
 
 }  // namespace
 
-Timer::Timer(Passkey, std::string timerKey, const engine::Object* owner) : key(std::move(timerKey)) {
-    if (owner != nullptr) {
-        owner_ = owner->Id();
-        hasOwner_ = true;
-    }
-}
+Timer::Timer(Passkey, std::string timerKey, const engine::Object& owner) : key(std::move(timerKey)), owner_(owner.Id()) {}
 
-std::shared_ptr<Timer> Timer::Create(std::string key, bool forceInit, const engine::Object* owner) {
+std::shared_ptr<Timer> Timer::Create(const engine::Object& owner, std::string key, bool forceInit) {
     auto timer = std::make_shared<Timer>(Passkey{}, std::move(key), owner);
+    timer->DetachOthersRunningThisKey();
     if (forceInit) {
         timer->EraseStore();
     } else {
@@ -65,36 +63,66 @@ std::shared_ptr<Timer> Timer::Create(std::string key, bool forceInit, const engi
     return timer;
 }
 
+std::optional<Timer::StoredCountdown> Timer::ReadStored(const engine::Preferences& preferences) const {
+    const int64_t stored = ReadTicks(preferences, key);
+    if (stored == 0) return std::nullopt;
+    StoredCountdown countdown{engine::WallTime::FromBinary(stored), ReadTicks(preferences, key + "Timespan"),
+                              ReadTicks(preferences, key + "SubtractTime")};
+    const int64_t ahead = SaturatingSub(countdown.expiry, SaturatingAdd(UtcNow(), countdown.subtract));
+    const bool damaged = countdown.span > kMaxSpan || countdown.expiry > engine::kMaxTicks ||
+                         ahead > std::max<int64_t>(countdown.span, 0) + kMaxClockSetBack;
+    if (!damaged) return countdown;
+    engine::Log::Error("Timer " + key + ": the stored countdown (end " + std::to_string(countdown.expiry) + ", span " +
+                       std::to_string(countdown.span) + ", subtract " + std::to_string(countdown.subtract) +
+                       " ticks) lies beyond any clock change; read as no countdown");
+    return std::nullopt;
+}
+
 void Timer::Restore() {
     const engine::Preferences* preferences = Store(key);
     if (preferences == nullptr) return;
-    const int64_t stored = ReadTicks(*preferences, key);
-    if (stored == 0) return;
-    expiryTime = engine::WallTime::FromBinary(stored);
-    setTimeSpan = ReadTicks(*preferences, key + "Timespan");
-    subtractTime = ReadTicks(*preferences, key + "SubtractTime");
+    const std::optional<StoredCountdown> stored = ReadStored(*preferences);
+    if (!stored) return;
+    expiryTime = stored->expiry;
+    setTimeSpan = stored->span;
+    subtractTime = stored->subtract;
     isActive = true;
     JoinPump();
 }
 
 void Timer::ScheduleTimer(int64_t spanTicks) {
     if (isActive || spanTicks <= 0) return;
+    if (spanTicks > kMaxSpan) {
+        engine::Log::Error("Timer " + key + ": a span of " + std::to_string(spanTicks) + " ticks is beyond any countdown; nothing started");
+        return;
+    }
     const engine::Preferences* preferences = Store(key);
     if (preferences == nullptr) return;
     setTimeSpan = spanTicks;
-    if (ReadTicks(*preferences, key) != 0) {
+    if (ReadStored(*preferences)) {
         engine::Log::Warning("Timer " + key + ": another countdown already holds this key; nothing started");
         return;
     }
     expiryTime = SaturatingAdd(UtcNow(), spanTicks);
+    subtractTime = 0;
     isActive = true;
     WriteStore();
     JoinPump();
 }
 
 void Timer::LocalUpdate() {
-    if (isActive) OnUpdate();
-    if (isActive && SaturatingAdd(UtcNow(), subtractTime) > expiryTime) {
+    if (OwnerGone()) {
+        Detach();
+        return;
+    }
+    if (!isActive) return;
+    OnUpdate();
+    if (!isActive) return;
+    if (OwnerGone()) {  // the update handlers destroyed it
+        Detach();
+        return;
+    }
+    if (Ahead() < 0) {
         isActive = false;
         LeavePump();
         EraseStore();
@@ -105,6 +133,10 @@ void Timer::LocalUpdate() {
 void Timer::Invalidate() {
     isActive = false;
     LeavePump();
+    if (AnotherRunsThisKey()) {
+        engine::Log::Warning("Timer " + key + ": cancelled after another timer took the key over; its countdown is left alone");
+        return;
+    }
     EraseStore();
 }
 
@@ -113,15 +145,17 @@ void Timer::Detach() {
     LeavePump();
 }
 
-bool Timer::OwnerGone() const { return hasOwner_ && !engine::Liveness::IsAlive(owner_); }
+bool Timer::OwnerGone() const { return !engine::Liveness::IsAlive(owner_); }
+
+int64_t Timer::Ahead() const { return SaturatingSub(expiryTime, SaturatingAdd(UtcNow(), subtractTime)); }
 
 int64_t Timer::Remainder() const {
-    const int64_t d = SaturatingSub(expiryTime, SaturatingAdd(UtcNow(), subtractTime));
+    const int64_t d = Ahead();
     return setTimeSpan > 0 ? d % setTimeSpan : d;
 }
 
 int64_t Timer::GetTimeLeft() const {
-    if (!isActive) return 0;
+    if (!isActive || Ahead() < 0) return 0;
     return SaturatingAdd(Remainder(), engine::kTicksPerSecond);
 }
 
@@ -163,18 +197,35 @@ void Timer::EraseStore() const {
     preferences->Save();
 }
 
+void Timer::DetachOthersRunningThisKey() {
+    Excute* pump = Excute::instance.Get();
+    if (pump == nullptr) return;
+    std::vector<std::shared_ptr<Timer>> others;
+    for (const std::shared_ptr<Timer>& running : pump->timer) {
+        if (running.get() != this && running->isActive && running->key == key) others.push_back(running);
+    }
+    for (const std::shared_ptr<Timer>& other : others) {
+        engine::Log::Warning("Timer " + key + ": a new timer takes this key over; the one running under it is detached");
+        other->Detach();
+    }
+}
+
+bool Timer::AnotherRunsThisKey() const {
+    const Excute* pump = Excute::instance.Get();
+    if (pump == nullptr) return false;
+    for (const std::shared_ptr<Timer>& running : pump->timer) {
+        if (running.get() != this && running->isActive && running->key == key) return true;
+    }
+    return false;
+}
+
 void Timer::JoinPump() {
     Excute* pump = Excute::instance.Get();
     if (pump == nullptr) {
         engine::Log::Error("Timer " + key + ": there is no timer pump; the countdown is kept but not ticked");
         return;
     }
-    for (const std::shared_ptr<Timer>& running : pump->timer) {
-        if (running.get() != this && running->isActive && running->key == key) {
-            engine::Log::Warning("Timer " + key + ": another running timer already uses this key");
-            break;
-        }
-    }
+    DetachOthersRunningThisKey();
     pump->AddExcuteTimerItem(shared_from_this());
 }
 

@@ -1,5 +1,8 @@
 #include "engine/app/DataFolder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +15,15 @@ bool EnsureFolder(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (error) {
         Log::Error("The data folder " + path + " cannot be made: " + error.message());
+        return false;
+    }
+    if (!std::filesystem::is_directory(path, error)) {
+        Log::Error("The data folder " + path + " is not a folder");
+        return false;
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        const std::error_code denied(errno, std::generic_category());
+        Log::Error("The data folder " + path + " cannot be written: " + denied.message());
         return false;
     }
     return true;

@@ -15,7 +15,11 @@ uint64_t RunHeadless(World& world, double gameSeconds, const std::function<void(
         if (gameSeconds > 0 && world.time().GameTime() >= end) break;
         if (QuitSignalled()) world.RequestQuit();
         if (beforeFrame) beforeFrame();
-        if (done && done()) break;
+        if (done && done()) {
+            // The script's last steps (a screenshot, a quit) take effect in one more frame.
+            if (!world.IsPaused()) world.Step(kStep);
+            break;
+        }
         if (world.QuitRequested() && world.IsPaused()) world.Shutdown();  // a paused game runs no frame to end on
         world.Step(kStep);
     }

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-ReplayRunner::ReplayRunner(World& world, std::vector<ReplayStep> steps, std::function<void(double)> moveClock)
+ReplayRunner::ReplayRunner(World& world, std::vector<ReplayStep> steps, std::function<bool(double)> moveClock)
     : world_(world), steps_(std::move(steps)), moveClock_(std::move(moveClock)) {}
 
 void ReplayRunner::BeforeFrame() {
@@ -56,7 +56,9 @@ bool ReplayRunner::Begin(const ReplayStep& step) {
             phase_ = 1;
             return step.seconds > 0.0;
         case ReplayAction::Clock:
-            if (moveClock_) moveClock_(step.seconds);
+            if (moveClock_ && !moveClock_(step.seconds)) {
+                Fail(step, "the clock cannot move outside the years 1 to 9999");
+            }
             return false;
         case ReplayAction::Pause: world_.SetPaused(true); return false;
         case ReplayAction::Resume: world_.SetPaused(false); return false;

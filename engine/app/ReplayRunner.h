@@ -3,8 +3,9 @@
 // the same input path a player uses: a tap is a pointer press on one frame and its release on the
 // next; a drag moves the pointer a little every frame; waits run frames of game time.
 //
-// Call BeforeFrame() before each frame. When a step cannot run (a path finds no active object) the
-// runner logs "line N: ..." on stderr, asks the World to quit and reports exit status 2. A finished
+// Call BeforeFrame() before each frame. When a step cannot run (a path finds no active object, a
+// clock step the clock refuses) the runner logs "line N: ..." on stderr, asks the World to quit
+// and reports exit status 2. A finished
 // script leaves the game running (a windowed player may carry on); Finished() tells.
 
 #include <functional>
@@ -20,8 +21,8 @@ class World;
 
 class ReplayRunner {
 public:
-    // `moveClock(seconds)` moves the wall clock for "clock" steps.
-    ReplayRunner(World& world, std::vector<ReplayStep> steps, std::function<void(double)> moveClock);
+    // `moveClock(seconds)` moves the wall clock for "clock" steps; false when it refuses the move.
+    ReplayRunner(World& world, std::vector<ReplayStep> steps, std::function<bool(double)> moveClock);
 
     void BeforeFrame();
     bool Finished() const { return next_ >= steps_.size() && phase_ == 0; }
@@ -37,7 +38,7 @@ private:
 
     World& world_;
     std::vector<ReplayStep> steps_;
-    std::function<void(double)> moveClock_;
+    std::function<bool(double)> moveClock_;
     size_t next_ = 0;
     int phase_ = 0;       // frames into the current step; 0 = between steps
     int frames_ = 0;      // frames the current drag lasts

@@ -11,8 +11,13 @@
 //   screenshot FILE           save a PNG of what is drawn
 //   quit                      end the run
 //
-// Parse reports the first malformed line with its number and a clear message.
+// Parse reports the first malformed line with its number and a clear message. Limits, so that no
+// step can run for ever or push a number past what the game can hold: wait and drag durations at
+// most kMaxStepSeconds (one day), clock steps at most kMaxClockStepSeconds (100 years of 365.25
+// days) either way, points and drag distances within kMaxCanvasUnits of the canvas origin. Load
+// refuses anything but a regular file, and files larger than kMaxScriptBytes (1 MiB).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +40,11 @@ struct ReplayParseError {
 
 class ReplayScript {
 public:
+    static constexpr double kMaxStepSeconds = 86'400;
+    static constexpr double kMaxClockStepSeconds = 100 * 365.25 * 86'400;
+    static constexpr double kMaxCanvasUnits = 100'000;
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
+
     // The steps, or the first error.
     static std::optional<std::vector<ReplayStep>> Parse(const std::string& source, ReplayParseError& error);
     static std::optional<std::vector<ReplayStep>> Load(const std::string& path, ReplayParseError& error);

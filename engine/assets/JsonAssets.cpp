@@ -94,10 +94,22 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     return std::move(contents).str();
 }
 
+// Parses the text, refusing documents nested deeper than kMaxDepth: copying or comparing a
+// document recurses once per level, so a hostile file could otherwise overflow the stack.
 std::optional<nlohmann::json> Parse(const std::string& text, std::string_view assetPath) {
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= JsonAssets::kMaxDepth) tooDeep = true;
+        return !tooDeep;  // once too deep, nothing more is built
+    };
     try {
-        return nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/true,
-                                     /*ignore_comments=*/false);
+        nlohmann::json document = nlohmann::json::parse(text, limitDepth, /*allow_exceptions=*/true,
+                                                         /*ignore_comments=*/false);
+        if (!tooDeep) return document;
+        Log::Error("JsonAssets: asset " + Quoted(assetPath) + " is nested deeper than " +
+                   std::to_string(JsonAssets::kMaxDepth) + " levels; treated as broken");
     } catch (const nlohmann::json::parse_error& error) {
         Log::Error("JsonAssets: malformed JSON in asset " + Quoted(assetPath) + ": " + error.what());
     } catch (const std::exception& error) {

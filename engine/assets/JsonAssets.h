@@ -9,6 +9,8 @@
 // - Load never throws and never crashes. A missing file, a malformed file (the log line gives
 //   the parse error's line and column) or a rejected path gives a null json and an error log
 //   line naming the asset path.
+// - A document nested deeper than kMaxDepth arrays and objects is broken like a malformed one
+//   (null and an error log line), so no copy of a cached document can exhaust the stack.
 // - Paths must stay inside the root: absolute paths, drive letters, backslashes, empty, "."
 //   and ".." segments are rejected. JSON comments are not accepted.
 // - Parsed documents are cached per asset path for the rest of the run, so the file is read
@@ -27,6 +29,8 @@ namespace engine {
 
 class JsonAssets {
 public:
+    static constexpr int kMaxDepth = 64;
+
     static void SetRoot(std::string_view root);
     static std::string Root();
 

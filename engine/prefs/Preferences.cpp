@@ -37,10 +37,7 @@ Preferences::~Preferences() = default;
 std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& path) {
     PrefMap values;
     std::unique_ptr<PrefsStore> store = SqliteStore::Open(path, values);
-    if (!store) {
-        Log::Error("Preferences: keeping preferences in memory only; nothing will be saved to " + path);
-        return InMemory();
-    }
+    if (!store) return nullptr;
     return std::unique_ptr<Preferences>(new Preferences(std::move(store), std::move(values)));
 }
 
@@ -81,8 +78,8 @@ void Preferences::DeleteAll() {
     pending_ = PrefChanges{.clearAll = true, .writes = {}};
 }
 
-void Preferences::Save() {
-    if (!rewriteAll_ && pending_.Empty()) return;
+bool Preferences::Save() {
+    if (!rewriteAll_ && pending_.Empty()) return true;
     PrefChanges everything;
     if (rewriteAll_) {
         everything.clearAll = true;
@@ -91,9 +88,10 @@ void Preferences::Save() {
     if (store_->Commit(rewriteAll_ ? everything : pending_)) {
         pending_ = PrefChanges{};
         rewriteAll_ = false;
-    } else {
-        rewriteAll_ = true;
+        return true;
     }
+    rewriteAll_ = true;
+    return false;
 }
 
 void Preferences::SimulateCrash() {

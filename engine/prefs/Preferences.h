@@ -15,7 +15,8 @@
 // - A failing write or commit (disk full, file removed, ...) logs an error line, keeps the values in memory, and the next Save retries the changes: never report loss silently, never lose in-memory state.
 // - The file uses a rollback journal with synchronous FULL, so a completed Save also survives a power cut.
 // - Rows that cannot be read (an unknown kind, a value that does not fit it) are skipped with a warning line; they stay in the file until DeleteAll, or the full rewrite after a failed Save, clears them.
-// - A file that cannot be opened or is not a valid store is moved aside (renamed to "<path>.broken-<UTC yyyyMMddHHmmss>", never deleted) with an error log line, and a new one is started.
+// - A file that opens but is not a valid store is moved aside (renamed to "<path>.broken-<UTC yyyyMMddHHmmss>", never deleted) with an error log line, and a new one is started.
+// - A file that cannot be opened (no permission, a folder in its place, held by another process) is left untouched and OpenFile fails: playing on without it would lose the player's progress.
 // - OpenFile creates missing parent folders.
 // - Nothing throws; every failure is an error log line.
 
@@ -28,9 +29,9 @@ namespace engine {
 
 class Preferences {
 public:
-    // A store kept in an SQLite file. When no usable file can be had at path (another process
-    // holds it, or a broken one cannot be moved aside), this logs an error and returns a store
-    // in memory only, leaving the file untouched.
+    // A store kept in an SQLite file, or nullptr (with an error log line) when no usable file can
+    // be had at path: it cannot be opened, or a broken one cannot be moved aside. The file is
+    // then left untouched, and the caller must not carry on as if progress were being saved.
     static std::unique_ptr<Preferences> OpenFile(const std::string& path);
     // A store in memory only (tests, headless runs).
     static std::unique_ptr<Preferences> InMemory();
@@ -48,8 +49,9 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Makes every change since the last Save durable. Destroying the store does not save.
-    void Save();
+    // Makes every change since the last Save durable; false when the commit failed (the changes stay
+    // pending for the next Save). Destroying the store does not save.
+    bool Save();
     // Drops every write since the last Save, as a crash would (tests).
     void SimulateCrash();
 

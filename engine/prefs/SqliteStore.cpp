@@ -2,15 +2,19 @@
 
 #include "engine/log/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -37,12 +41,14 @@ struct DatabaseDeleter {
 };
 using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
 
-// Transient: the file may be fine but cannot be used right now, so it must stay where it is.
-// Broken: the file is not a store we can read; it is moved aside.
+// Transient: the file may be fine but cannot be used (right now, or by this user), so it must
+// stay where it is. Broken: the file opened but is not a store we can read; it is moved aside.
 enum class OpenStatus { Ok, Transient, Broken };
 
 OpenStatus Classify(int code) {
     switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
@@ -73,6 +79,20 @@ std::string UtcStamp() {
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// Why a file that is already at path cannot be opened for reading and writing (no permission,
+// a folder in its place, a link that loops), or nullopt when it can or there is none yet. Such a
+// file says nothing about its contents, so it is never taken for a broken store.
+std::optional<std::string> WhyUnopenable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const int error = errno;
+    if (error == ENOENT && !Exists(path)) return std::nullopt;
+    return std::error_code(error, std::generic_category()).message();
 }
 
 // Renames path (and any journal SQLite left beside it, so it cannot be replayed into the new
@@ -161,6 +181,11 @@ private:
 
 SqliteConnection::Attempt SqliteConnection::Connect(const std::string& path) {
     Attempt attempt;
+    if (std::optional<std::string> reason = WhyUnopenable(path)) {
+        attempt.status = OpenStatus::Transient;
+        attempt.problem = *reason;
+        return attempt;
+    }
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
@@ -341,7 +366,7 @@ std::unique_ptr<SqliteConnection> OpenOrRecover(const std::string& path, PrefMap
         attempt = SqliteConnection::Connect(path);
     }
     if (attempt.status != OpenStatus::Ok) {
-        Log::Error("Preferences: cannot open " + path + " (" + attempt.problem + ")");
+        Log::Error("Preferences: cannot open " + path + " (" + attempt.problem + "); it was left as it is");
         return nullptr;
     }
     values = std::move(attempt.values);

@@ -35,6 +35,9 @@ public:
     virtual int64_t UtcNowTicks() const = 0;
     // The local zone's offset from UTC right now, in ticks (east of Greenwich is positive).
     virtual int64_t LocalOffsetTicks() const = 0;
+    // The offset the zone has at another UTC instant (daylight saving differs across the year).
+    // A clock that knows no zone rules answers with its offset of right now.
+    virtual int64_t LocalOffsetTicksAt(int64_t /*utcTicks*/) const { return LocalOffsetTicks(); }
 
     // The local wall-clock reading: UTC now plus the current offset (saturating at the int64
     // limits, so an absurd test clock cannot overflow).

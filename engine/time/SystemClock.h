@@ -10,8 +10,9 @@ namespace engine {
 class SystemClock final : public Clock {
 public:
     int64_t UtcNowTicks() const override;
-    // Falls back to 0 (with an error log line) if the system cannot tell its local time.
+    // Both fall back to 0 (with an error log line) if the system cannot tell the local time.
     int64_t LocalOffsetTicks() const override;
+    int64_t LocalOffsetTicksAt(int64_t utcTicks) const override;
 };
 
 }  // namespace engine

@@ -4,9 +4,17 @@
 #include "board/BoardManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "board/LevelManager.h"
+#include "board/BoardStorage.h"
 #include "board/TreeManager.h"
+#include "engine/assets/JsonAssets.h"
 #include "engine/log/Log.h"
 #include "framework/GameSetting.h"
 #include "framework/RecordJson.h"
@@ -23,13 +31,13 @@ protected:
     Tree& Species(size_t normalPosition) { return *TreeManager::Instance()->Trees()[normalPosition]; }
     std::shared_ptr<PlantTree> PlantIn(int row, int slot, Tree& tree) {
         auto copy = std::make_shared<PlantTree>(&tree, tree.Seed());
-        BoardManager::Instance().boardItems[static_cast<size_t>(row)]->Slots()[static_cast<size_t>(slot)].AddTree(copy);
+        BoardManager::Instance()->boardItems[static_cast<size_t>(row)]->Slots()[static_cast<size_t>(slot)].AddTree(copy);
         return copy;
     }
 };
 
 TEST_F(BoardTest, TheFirstRunBuildsFiveRowsWithTwoOpen) {
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     ASSERT_EQ(board.BoardItems().size(), 5u);
     for (const auto& row : board.BoardItems()) {
         EXPECT_EQ(row->UnLocked(), row->Index() <= 1);
@@ -62,7 +70,7 @@ TEST_F(BoardTest, RowRules) {
 }
 
 TEST_F(BoardTest, ARowAboveThePlayersLevelOpensOnlyAfterItsVideo) {
-    BoardItem& row = *BoardManager::Instance().boardItems[2];
+    BoardItem& row = *BoardManager::Instance()->boardItems[2];
     wallet->AddCoin(1e9);
     EXPECT_FALSE(row.CanUnlock());
     row.SetShowUnlockVideoButton(false);
@@ -76,7 +84,7 @@ TEST_F(BoardTest, ARowAboveThePlayersLevelOpensOnlyAfterItsVideo) {
 }
 
 TEST_F(BoardTest, OnlyTheOfferedRowShowsItsVideoOffer) {
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     MakeTutorial(true, false);
     EXPECT_TRUE(board.boardItems[2]->CanShowUnlockWithVideoUI());
     EXPECT_FALSE(board.boardItems[3]->CanShowUnlockWithVideoUI());
@@ -85,9 +93,9 @@ TEST_F(BoardTest, OnlyTheOfferedRowShowsItsVideoOffer) {
 }
 
 TEST_F(BoardTest, BuyingARowChargesItAndAppendsTheNextLockedRow) {
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     int shown = -1;
-    BoardManager::collaborators.UnlockedNewItem = [&](BoardItem& row) { shown = row.Index(); };
+    const HookRegistration hook = BoardManager::collaborators.UnlockedNewItem.Register([&](BoardItem& row) { shown = row.Index(); });
     wallet->AddCoin(25000);
     board.boardItems[2]->UnlockedItem();
     EXPECT_TRUE(board.boardItems[2]->UnLocked());
@@ -141,7 +149,7 @@ TEST_F(BoardTest, CopiesOfOlderGenerationsEarnAsFullyGrownAndPlantingCopiesWait)
 }
 
 TEST_F(BoardTest, TheBoardsIncomeSumsTheBoxAndEveryFilledSlot) {
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     EXPECT_EQ(board.TotalPlantTreeDps(), 0);
     Tree& first = Species(0);
     Tree& second = Species(1);
@@ -154,7 +162,7 @@ TEST_F(BoardTest, TheBoardsIncomeSumsTheBoxAndEveryFilledSlot) {
     EXPECT_EQ(removed->tree, nullptr);
     const double slots = first.GetCurrentEffectiveDps(1, 1) + second.GetCurrentEffectiveDps(1, 1);
     EXPECT_EQ(board.TotalPlantTreeDps(), slots);
-    BoardManager::collaborators.BoxTreeDps = [] { return 7.0; };
+    const HookRegistration hook = BoardManager::collaborators.BoxTreeDps.Register([] { return 7.0; });
     EXPECT_EQ(board.TotalPlantTreeDps(), slots + 7.0);
     // A copy still in its planting countdown counts too, at the generation it is waiting for.
     second.SetPlantting(true);
@@ -165,7 +173,7 @@ TEST_F(BoardTest, TheBoardsIncomeSumsTheBoxAndEveryFilledSlot) {
 }
 
 TEST_F(BoardTest, SlotPositionsAreFoundOnlyOnTheBoard) {
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     const std::optional<BoardIndex> found = board.GetBoardItemSlotIndex(board.boardItems[3]->Slots()[2]);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->boardItemIndex, 3);
@@ -182,7 +190,7 @@ TEST_F(BoardTest, TheStoredTextOfARow) {
     tree.Plant();
     auto copy = PlantIn(1, 2, tree);
     copy->AddBug(true);
-    const RecordValue value = RecordJsonWriter::ToValue(*BoardManager::Instance().boardItems[1]->GetPersistentData(), {});
+    const RecordValue value = RecordJsonWriter::ToValue(*BoardManager::Instance()->boardItems[1]->GetPersistentData(), {});
     const std::string empty = "{\n\n            }";
     EXPECT_EQ(*RecordJson::Print(value).text,
               "{\n"
@@ -217,6 +225,72 @@ TEST_F(BoardTest, TheStoredTextOfARow) {
               "}");
 }
 
+// Points the asset root at a scratch folder holding one "BoardData" for as long as it lives.
+struct ScratchBoardAsset {
+    std::string savedRoot = engine::JsonAssets::Root();
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("board-asset-" + std::to_string(::getpid()));
+
+    explicit ScratchBoardAsset(const std::string& text) {
+        std::filesystem::create_directories(root);
+        std::ofstream(root / "BoardData.json") << text;
+        engine::JsonAssets::SetRoot(root.string());
+    }
+    ~ScratchBoardAsset() {
+        engine::JsonAssets::SetRoot(savedRoot);
+        std::filesystem::remove_all(root);
+    }
+};
+
+TEST(BoardRowCount, NeverPassesBoardMax) {
+    struct Row {
+        const char* what;
+        const char* asset;  // none: the shipped asset (boardMax 3000)
+        std::optional<int> stored;
+        int rows;
+        bool logged;
+    };
+    const Row rows[] = {
+        {"a flipped bit in the stored count", nullptr, INT_MAX, 3000, true},
+        {"a stored count above a small maximum", R"({"boardMax": 8, "initialBoardCount": 5})", 9, 8, true},
+        {"an initial count above the maximum", R"({"boardMax": 50, "initialBoardCount": 2147483647})", std::nullopt, 50, true},
+        {"a stored count at the maximum", R"({"boardMax": 8, "initialBoardCount": 5})", 8, 8, false},
+    };
+    for (const Row& row : rows) {
+        std::optional<ScratchBoardAsset> asset;
+        if (row.asset != nullptr) asset.emplace(row.asset);
+        testing_support::TestWorld world;
+        if (row.stored) {
+            world.prefs().SetInt("Board_Init_Key", 1);
+            world.prefs().SetInt("Current_Board_Count_Key", *row.stored);
+        }
+        engine::LogCapture log;
+        EXPECT_EQ(BoardData::Load().CurrentBoardCount(), row.rows) << row.what;
+        EXPECT_EQ(log.Contains("above boardMax"), row.logged) << row.what;
+    }
+}
+
+TEST_F(BoardTest, AFullBoardOpensItsLastRowWithoutAddingOne) {
+    BoardData full;
+    full.boardMax = 3;
+    full.currentBoardCount = 3;
+    BoardManager board(std::make_unique<BoardStorage>(), full);
+    board.Load();
+    int shown = 0;
+    const HookRegistration hook = BoardManager::collaborators.UnlockedNewItem.Register([&](BoardItem&) { ++shown; });
+    engine::LogCapture log;
+    board.CreateNewBoardItem();
+    EXPECT_EQ(board.BoardItems().size(), 3u);
+    EXPECT_EQ(board.CurrentBoardCount(), 3);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(log.Contains("no row is added"));
+    // The counter itself cannot run past the largest int either.
+    BoardData huge;
+    huge.boardMax = INT_MAX;
+    huge.currentBoardCount = INT_MAX;
+    EXPECT_FALSE(huge.UnlockedNewItem());
+    EXPECT_EQ(huge.CurrentBoardCount(), INT_MAX);
+}
+
 // Carries the stored board and trees of one World into a new one, as a restart would.
 struct Restart {
     explicit Restart(engine::Preferences& from) {
@@ -239,15 +313,15 @@ TEST_F(BoardTest, ABuggedTreeComesBackFromTheStore) {
     tree.Plant();
     tree.upgrader.Upgrade(4);
     PlantIn(3, 2, tree)->AddBug(true);
-    BoardManager::Instance().boardItems[3]->SetShowUnlockVideoButton(false);
+    BoardManager::Instance()->boardItems[3]->SetShowUnlockVideoButton(false);
     TreeManager::Instance()->Save();
-    BoardManager::Instance().Save();
+    BoardManager::Instance()->Save();
     const Restart restart(test.prefs());
     const std::string key = tree.Key();
 
     testing_support::TestWorld next;  // the old catalogue and board are gone from here on
     restart.Into(next);
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     ASSERT_EQ(board.BoardItems().size(), 5u);
     EXPECT_FALSE(board.boardData.Board_First_Init);
     const BoardItemSlot& slot = board.boardItems[3]->Slots()[2];
@@ -263,7 +337,7 @@ TEST_F(BoardTest, ADamagedStoreStillLeavesALockedRowAndKeepsRowsInPlace) {
     Tree& tree = Species(0);
     tree.Plant();
     PlantIn(4, 0, tree);
-    BoardManager::Instance().Save();
+    BoardManager::Instance()->Save();
     Restart restart(test.prefs());
     restart.count = 2;
     // Row 4's record now claims to be row 9, and one species key is unknown.
@@ -273,7 +347,7 @@ TEST_F(BoardTest, ADamagedStoreStillLeavesALockedRowAndKeepsRowsInPlace) {
     testing_support::TestWorld next;
     engine::LogCapture log;
     restart.Into(next);
-    BoardManager& board = BoardManager::Instance();
+    BoardManager& board = *BoardManager::Instance();
     ASSERT_EQ(board.BoardItems().size(), 5u);
     EXPECT_FALSE(board.boardItems[4]->UnLocked());
     EXPECT_EQ(board.boardItems[4]->Index(), 4);
@@ -282,11 +356,11 @@ TEST_F(BoardTest, ADamagedStoreStillLeavesALockedRowAndKeepsRowsInPlace) {
     EXPECT_EQ(next.prefs().GetInt("Current_Board_Count_Key"), 2);  // untouched until the next save
 }
 
-TEST_F(BoardTest, AnUnknownSpeciesLeavesItsSlotEmpty) {
+TEST_F(BoardTest, AnUnknownSpeciesLeavesItsSlotEmptyButKeepsItsStoredTree) {
     Tree& tree = Species(0);
     tree.Plant();
-    PlantIn(0, 1, tree);
-    BoardManager::Instance().Save();
+    PlantIn(0, 1, tree)->AddBug(true);
+    BoardManager::Instance()->Save();
     Restart restart(test.prefs());
     std::string& boardText = restart.texts[1].second;
     boardText.replace(boardText.find(tree.Key()), tree.Key().size(), "no-such-species");
@@ -294,9 +368,89 @@ TEST_F(BoardTest, AnUnknownSpeciesLeavesItsSlotEmpty) {
     testing_support::TestWorld next;
     engine::LogCapture log;
     restart.Into(next);
-    const BoardItemSlot& slot = BoardManager::Instance().boardItems[0]->Slots()[1];
+    BoardManager& board = *BoardManager::Instance();
+    BoardItemSlot& slot = board.boardItems[0]->Slots()[1];
     EXPECT_TRUE(slot.Looked());
     EXPECT_TRUE(log.Contains("Nothing tree ???"));
+    // The species may come back with a later catalogue: the tree is saved exactly as it was read.
+    board.Save();
+    EXPECT_EQ(next.prefs().GetString("KEY_BoardData"), boardText);
+    // Planting in the empty slot replaces the kept tree.
+    slot.AddTree(std::make_shared<PlantTree>(TreeManager::Instance()->Trees()[0], 1));
+    board.Save();
+    EXPECT_EQ(next.prefs().GetString("KEY_BoardData").find("no-such-species"), std::string::npos);
+}
+
+// Saved before the catalogue existed, a board would find no species for any slot.
+TEST_F(BoardTest, APlantedBoardSurvivesASaveMadeBeforeTheCatalogue) {
+    Tree& first = Species(0);
+    Tree& second = Species(1);
+    first.Plant();
+    second.Plant();
+    second.Plant();
+    PlantIn(0, 0, first);
+    PlantIn(1, 3, second)->AddBug(true);
+    TreeManager::Instance()->Save();
+    BoardManager::Instance()->Save();
+    const Restart restart(test.prefs());
+    const std::string savedBoard = restart.texts[1].second;
+    const std::string secondKey = second.Key();
+
+    testing_support::TestWorld next;
+    for (const auto& [key, text] : restart.texts) next.prefs().SetString(key, text);
+    next.prefs().SetInt("Board_Init_Key", 1);
+    next.world().CreateObject("GameController").AddComponent<GameController>();
+    {
+        BoardManager early(std::make_unique<BoardStorage>(), BoardData::Load());  // no catalogue yet
+        early.Load();
+        early.Save();
+    }
+    EXPECT_EQ(next.prefs().GetString("KEY_BoardData"), savedBoard);
+
+    TreeManager::InitInstance();
+    BoardManager& board = *BoardManager::Instance();
+    const PlantTree& kept = *board.boardItems[1]->Slots()[3].GetPlantTree();
+    EXPECT_EQ(kept.tree, TreeManager::Instance()->GetTree(secondKey));
+    EXPECT_EQ(kept.seed, 2);
+    EXPECT_TRUE(kept.bug);
+    EXPECT_FALSE(board.boardItems[0]->Slots()[0].Looked());
+}
+
+TEST_F(EconomyTest, TheBoardRefusesToBeBuiltBeforeTheCatalogue) {
+#ifdef NDEBUG
+    engine::LogCapture log;
+    EXPECT_EQ(BoardManager::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains("before the tree catalogue exists"));
+    EXPECT_FALSE(BoardManager::Exists());
+    EXPECT_FALSE(test.prefs().HasKey("Board_Init_Key"));
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(BoardManager::Instance(), "TreeManager::InitInstance");
+#endif
+}
+
+// Where the row count and the level become durable: a crash right after keeps them.
+TEST_F(BoardTest, TheRowCountAndTheLevelAreFlushedWhereTheyAreWritten) {
+    LevelManager& levels = LevelManager::Instance();
+    levels.Save();  // level 1, durable
+    BoardManager& board = *BoardManager::Instance();
+    wallet->AddCoin(25000);
+    board.boardItems[2]->UnlockedItem();
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(test.prefs().GetInt("Current_Board_Count_Key"), 6);
+
+    levels.NextLevel();  // writes the new level without a flush
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(test.prefs().GetInt("currentLevelIndexKey"), 1);
+    levels.AddOxigen(12.5);
+    levels.Save();
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(test.prefs().GetInt("currentLevelIndexKey"), 2);
+    EXPECT_EQ(test.prefs().GetString("currentLevelOxigenKey"), "12.5");
+
+    board.Save();
+    test.prefs().SimulateCrash();
+    EXPECT_TRUE(test.prefs().HasKey("KEY_BoardData"));
 }
 
 }  // namespace

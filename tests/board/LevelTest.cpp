@@ -86,7 +86,7 @@ TEST_F(EconomyTest, ALevelUpOpensTheBonusNamesItStoresItAndMovesTheOffers) {
     LevelData& data = LevelData::Instance();
     int popups = 0;
     double earningOnOpen = 0;
-    LevelData::collaborators.OpenLevelUpBonusPopup = [&] { ++popups; };
+    const HookRegistration hook = LevelData::collaborators.OpenLevelUpBonusPopup.Register([&] { ++popups; });
     int heardLevel = 0;
     Callback<int> onLevel([&](const int& level) {
         heardLevel = level;
@@ -129,7 +129,7 @@ TEST_F(EconomyTest, EveryLevelUpMovesBothVideoOffersOn) {
 TEST_F(EconomyTest, NothingHappensAtTheHighestLevel) {
     test.prefs().SetInt("currentLevelIndexKey", 3000);
     int popups = 0;
-    LevelData::collaborators.OpenLevelUpBonusPopup = [&] { ++popups; };
+    const HookRegistration hook = LevelData::collaborators.OpenLevelUpBonusPopup.Register([&] { ++popups; });
     EXPECT_EQ(LevelManager::Instance().NextLevel(), nullptr);
     EXPECT_EQ(LevelManager::Instance().CurrentLevel().Index(), 3000);
     EXPECT_EQ(popups, 0);
@@ -138,7 +138,7 @@ TEST_F(EconomyTest, NothingHappensAtTheHighestLevel) {
 
 TEST_F(EconomyTest, TheDeveloperJumpAddsLevelsAndSavesNothing) {
     int popups = 0;
-    LevelData::collaborators.OpenLevelUpBonusPopup = [&] { ++popups; };
+    const HookRegistration hook = LevelData::collaborators.OpenLevelUpBonusPopup.Register([&] { ++popups; });
     const Level* jumped = LevelManager::Instance().UpgradeToLevel(6);
     ASSERT_NE(jumped, nullptr);
     EXPECT_EQ(jumped->Index(), 7);

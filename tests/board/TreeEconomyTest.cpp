@@ -28,18 +28,18 @@ TEST_F(EconomyTest, PricesAndIncomesOfLaterGenerationsStartAtTwiceTheSpan) {
     auto tree = MakeTree(0, 100, 5);  // K = 5 * 20 = 100
     SetState(*tree, 2, 1);
     EXPECT_EQ(tree->upgrader.EffectiveLevel(1), 201);
-    EXPECT_EQ(tree->upgrader.GetCost(1), std::ceil(TreeUpgrader::BaseCostAt(0, 201, 1)));
-    EXPECT_EQ(tree->GetBaseDps(), Tree::DpsAt(0, 201));
+    EXPECT_EQ(tree->upgrader.GetCost(1), 40767983);  // RHE(216^3.26)
+    EXPECT_EQ(tree->GetBaseDps(), 262);              // RHE(201^e)
     // A first-generation copy still on the board earns as fully grown.
-    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 1), Tree::DpsAt(0, 100));
-    EXPECT_EQ(tree->GetCurrentEffectiveDps(37, 1), Tree::DpsAt(0, 100));
+    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 1), 126);  // RHE(100^e)
+    EXPECT_EQ(tree->GetCurrentEffectiveDps(37, 1), 126);
     // The copy of the current generation earns as the species does; a level past the maximum counts
     // as the maximum.
-    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 2), Tree::DpsAt(0, 201));
-    EXPECT_EQ(tree->GetCurrentEffectiveDps(150, 2), Tree::DpsAt(0, 300));
+    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 2), 262);
+    EXPECT_EQ(tree->GetCurrentEffectiveDps(150, 2), 399);  // RHE(300^e)
     // An older generation above the first earns at maxLevel + g * K.
     SetState(*tree, 4, 1);
-    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 3), Tree::DpsAt(0, 400));
+    EXPECT_EQ(tree->GetCurrentEffectiveDps(1, 3), 540);  // RHE(400^e)
 }
 
 TEST_F(EconomyTest, IncomeRoundsWithTheSinglePrecisionExponent) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/random/RandomSource.h"
 #include "framework/EventDispacher.h"
 #include "framework/EventName.h"
 #include "tests/board/EconomyFixture.h"
@@ -20,6 +21,7 @@ using economy_test::EconomyTest;
 
 nlohmann::json Species(const std::string& name, int index, bool special = false, bool gift = false) {
     return {{"name", name},
+            {"assetName", name + " asset"},
             {"idString", "key-" + name},
             {"specialTree", special},
             {"giftTree", gift},
@@ -39,10 +41,11 @@ protected:
         resources->Init();
         manager = std::make_unique<TreeManager>(std::move(resources));
         manager->Load();
-        TreeManager::collaborators.SaveDayReward = [this] { ++dayClaims; };
-        TreeManager::collaborators.ShowSpecialTreeNotification = [this] { ++badges; };
-        TreeManager::collaborators.SortListSpecialTree = [this] { ++sorts; };
-        TreeManager::collaborators.HighLightSpecialTree = [this](const std::string& key) { highlighted.push_back(key); };
+        hooks.push_back(TreeManager::collaborators.SaveDayReward.Register([this] { ++dayClaims; }));
+        hooks.push_back(TreeManager::collaborators.ShowSpecialTreeNotification.Register([this] { ++badges; }));
+        hooks.push_back(TreeManager::collaborators.SortListSpecialTree.Register([this] { ++sorts; }));
+        hooks.push_back(TreeManager::collaborators.HighLightSpecialTree.Register(
+            [this](const std::string& key) { highlighted.push_back(key); }));
         return *manager;
     }
     Tree& Get(const std::string& name) { return *manager->GetTree("key-" + name); }
@@ -53,6 +56,7 @@ protected:
     }
 
     std::unique_ptr<TreeManager> manager;
+    std::vector<HookRegistration> hooks;
     int dayClaims = 0;
     int badges = 0;
     int sorts = 0;
@@ -139,6 +143,32 @@ TEST_F(CatalogueTest, TheFirstSpecialTreeTakesEveryCardUntilItIsComplete) {
     EventDispacher<std::string>::RemoveListener(EventName::On_Collected_Card, onCard);
 }
 
+// The draw is a whole number below the candidate count, taken from the World's random source; a copy
+// of the source tells which number comes next.
+TEST_F(CatalogueTest, ACardGoesToTheDrawnOneOfSeveralCandidates) {
+    TreeManager& catalogue = Make();
+    GameSetting::SetFakeSpecialTree(false);
+    struct Case {
+        std::vector<const char*> unlocked;
+        std::vector<const char*> complete;
+        std::vector<const char*> candidates;
+    };
+    for (const Case& setup : {Case{{}, {}, {"S1", "S2", "S3"}}, Case{{"S1"}, {"S2"}, {"S3"}}}) {
+        for (const char* name : setup.unlocked) Get(name).Plant();
+        for (const char* name : setup.complete) Get(name).SetCollectCard(10);
+        std::set<std::string> picked;
+        for (int card = 0; card < 20; ++card) {
+            engine::RandomSource next = test.world().random();
+            const int drawn = next.Range(0, static_cast<int>(setup.candidates.size()));
+            Tree* pick = catalogue.RandomCollectCard();
+            ASSERT_EQ(pick, &Get(setup.candidates[static_cast<size_t>(drawn)])) << card;
+            EXPECT_EQ(catalogue.currentCollectCardTree, pick);
+            picked.insert(pick->Name());
+        }
+        EXPECT_EQ(picked.size(), setup.candidates.size());
+    }
+}
+
 TEST_F(CatalogueTest, ACardWithNowhereToGoChangesNothing) {
     TreeManager& catalogue = Make();
     for (const char* name : {"S1", "S2", "S3"}) Get(name).SetCollectCard(10);
@@ -203,6 +233,40 @@ TEST_F(CatalogueTest, SpecialTabOrder) {
     EXPECT_EQ(SortedNames(), (std::vector<std::string>{"C-PAIN", "OLLY", "S1", "S3", "S2"}));
 }
 
+TEST_F(CatalogueTest, GrantsLogTheSpeciesAssetName) {
+    TreeManager& catalogue = Make();
+    engine::LogCapture log;
+    catalogue.RandomCollectCard();
+    catalogue.ReceiveCollectCardValue();
+    catalogue.ClaimVideoTree();
+    catalogue.ActivateSpecialTree("S3");
+    EXPECT_TRUE(log.Contains("S1 asset"));
+    EXPECT_TRUE(log.Contains("Activate OCTUS asset"));
+    EXPECT_TRUE(log.Contains("Activate S3 asset"));
+    EXPECT_EQ(Get("S1").AssetName(), "S1 asset");
+    EXPECT_EQ(Get("S1").Name(), "S1");
+}
+
+TEST_F(CatalogueTest, TheVideoGiftIsAskedForSilently) {
+    TreeManager& catalogue = Make();
+    engine::LogCapture log;
+    EXPECT_TRUE(catalogue.HasVideoTree());
+    catalogue.ClaimVideoTree();
+    EXPECT_FALSE(catalogue.HasVideoTree());
+    const size_t linesBefore = log.Lines().size();
+    EXPECT_FALSE(catalogue.HasVideoTree());
+    EXPECT_EQ(log.Lines().size(), linesBefore);
+    EXPECT_EQ(catalogue.GetVideoTree(), nullptr);  // the loud query still says why
+    EXPECT_TRUE(log.Contains("Cannot get Video Tree"));
+
+    // A catalogue without "OCTUS" says no, silently too.
+    TreeManager bare(TreeResources::FromJson({{"trees", {Species("N1", 1)}}}, "fixture"));
+    bare.Load();
+    const size_t before = log.Lines().size();
+    EXPECT_FALSE(bare.HasVideoTree());
+    EXPECT_EQ(log.Lines().size(), before);
+}
+
 TEST_F(CatalogueTest, TheDeveloperCompletionOfASpecialTree) {
     TreeManager& catalogue = Make();
     catalogue.ActivateSpecialTree("S2");
@@ -220,9 +284,13 @@ TEST(CatalogueAsset, SpeciesThatBreakTheRulesAreMendedOrLeftOut) {
     nlohmann::json noAvatars = Species("Bare", 1);
     noAvatars.erase("treeAvatars");
     nlohmann::json both = Species("OLLY", 3, true, true);
+    nlohmann::json unnamed = Species("N", 2);
+    unnamed.erase("assetName");
     engine::LogCapture log;
-    auto resources = TreeResources::FromJson({{"trees", {noAvatars, both, Species("N", 2)}}}, "fixture");
+    auto resources = TreeResources::FromJson({{"trees", {noAvatars, both, unnamed}}}, "fixture");
     ASSERT_EQ(resources->trees.size(), 2u);
+    EXPECT_EQ(resources->trees[1]->AssetName(), "N");  // the name stands in, with a log line
+    EXPECT_TRUE(log.Contains("has no assetName"));
     EXPECT_TRUE(log.Contains("Bare has no avatars"));
     EXPECT_FALSE(resources->trees[0]->specialTree);
     EXPECT_TRUE(resources->trees[0]->giftTree);

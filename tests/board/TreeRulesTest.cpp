@@ -11,6 +11,7 @@
 #include "board/TreeBug.h"
 #include "board/TreeStorage.h"
 #include "engine/log/Log.h"
+#include "engine/random/RandomSource.h"
 #include "framework/EventDispacher.h"
 #include "framework/EventName.h"
 #include "framework/RecordJson.h"
@@ -149,6 +150,25 @@ TEST_F(EconomyTest, TheBugCheckAfterAnUpgrade) {
     }
 }
 
+// A roll is one draw from 0 to 99 off the World's random source; a copy of the source tells which
+// number comes next, so the percent can be put right at it or one above it.
+TEST_F(EconomyTest, ARollBugsATreeExactlyWhenTheDrawIsBelowThePercent) {
+    MakeTutorial(true, false);
+    for (int round = 0; round < 8; ++round) {
+        for (int above : {0, 1}) {
+            auto tree = MakeTree(2, 50);
+            SetState(*tree, 1, 9);
+            engine::RandomSource next = test.world().random();
+            const int draw = next.Range(0, 100);
+            Tuning().percentTreeHasBug = draw + above;
+            Heard heard;
+            tree->Upgrade();
+            ASSERT_EQ(heard.bugs.size(), 1u);
+            EXPECT_EQ(heard.bugs[0].bug, above == 1) << "draw " << draw << ", percent " << draw + above;
+        }
+    }
+}
+
 TEST_F(EconomyTest, AnUpgradeChargesTheWalletBeforeItsListenersRun) {
     auto tree = MakeTree(2, 50);
     SetState(*tree, 1, 1);
@@ -169,7 +189,6 @@ TEST_F(EconomyTest, AnUpgradeChargesTheWalletBeforeItsListenersRun) {
 }
 
 TEST_F(EconomyTest, TheStoredTextOfASpecies) {
-    TreeStorage::RegisterRecordTypes();
     auto tree = MakeTree(1);
     SetState(*tree, 2, 7);
     tree->SetCollectCard(3);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "framework/Lifetime.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -19,13 +20,14 @@ protected:
     ExcuteTest() : pump(test.world().CreateObject("Excute").AddComponent<Excute>()) {}
 
     std::shared_ptr<Timer> Scheduled(const std::string& key, int64_t span) {
-        auto timer = Timer::Create(key);
+        auto timer = Timer::Create(owner, key);
         timer->OnComplete += [this, key] { completed.push_back(key); };
         timer->ScheduleTimer(span);
         return timer;
     }
 
     testing_support::TestWorld test;
+    Lifetime owner;
     Excute& pump;
     std::vector<std::string> completed;
 };
@@ -46,7 +48,7 @@ TEST_F(ExcuteTest, ATimerAddedDuringAPassIsFirstTickedNextFrame) {
     std::shared_ptr<Timer> late;
     int lateUpdates = 0;
     first->OnComplete += [&] {
-        late = Timer::Create("Late");
+        late = Timer::Create(owner, "Late");
         late->OnUpdate += [&] { ++lateUpdates; };
         late->ScheduleTimer(60 * kSecond);
     };
@@ -68,16 +70,31 @@ TEST_F(ExcuteTest, ATimerRemovedDuringAPassIsStillVisitedButDoesNothing) {
 }
 
 TEST_F(ExcuteTest, ATimerAddedTwiceIsTickedTwiceAndRemovalTakesTheFirst) {
-    auto timer = Timer::Create("Twice");
+    auto timer = Timer::Create(owner, "Twice");
     int updates = 0;
     timer->OnUpdate += [&] { ++updates; };
     timer->ScheduleTimer(60 * kSecond);
     pump.AddExcuteTimerItem(timer);
-    test.Step(2);
+    test.Step();
     EXPECT_EQ(updates, 2);
     pump.RemoveExcuteTimerItem(*timer);
     test.Step();
     EXPECT_EQ(updates, 3);
+}
+
+TEST_F(ExcuteTest, ThePumpTicksOnItsFirstFrameAfterEveryStartAndUpdate) {
+    std::vector<std::string> order;
+    struct Probe : engine::Component {
+        std::vector<std::string>* order = nullptr;
+        void Start() override { order->push_back("Start"); }
+        void Update() override { order->push_back("Update"); }
+    };
+    auto timer = Timer::Create(owner, "First");
+    timer->OnUpdate += [&] { order.push_back("tick"); };
+    timer->ScheduleTimer(60 * kSecond);
+    test.world().CreateObject("Probe").AddComponent<Probe>().order = &order;
+    test.Step();  // the scene's first frame
+    EXPECT_EQ(order, (std::vector<std::string>{"Start", "Update", "tick"}));
 }
 
 TEST_F(ExcuteTest, OnlyTheFirstPumpIsTheInstanceAndOnlyItClearsIt) {

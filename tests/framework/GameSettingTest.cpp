@@ -111,6 +111,36 @@ TEST_F(GameSettingTest, UnreadableOrNonFiniteBalancesFallBackWithALogLine) {
     EXPECT_EQ(prefs.GetString("Key_Money"), "42") << "a non-finite balance never replaces the last good text";
 }
 
+TEST_F(GameSettingTest, AnUnreadableBalanceIsKeptAsideOnceBeforeTheNextSaveOverwritesIt) {
+    struct Case {
+        const char* name;
+        void (*store)(engine::Preferences& prefs);
+        const char* keptText;
+    };
+    const Case cases[] = {
+        {"text that is no number", [](engine::Preferences& p) { p.SetString("Key_Money", "12 coins"); }, "12 coins"},
+        {"an integer", [](engine::Preferences& p) { p.SetInt("Key_Money", 500); }, "500"},
+        {"a float", [](engine::Preferences& p) { p.SetFloat("Key_Money", 2.5f); }, "2.5"},
+    };
+    for (const Case& c : cases) {
+        prefs.DeleteKey("Key_Money.bad");
+        c.store(prefs);
+        engine::LogCapture log;
+        EXPECT_EQ(GameSetting::GetCoin(), 0) << c.name;
+        EXPECT_TRUE(log.Contains("Can't get coin???")) << c.name;
+        EXPECT_TRUE(log.Contains("Key_Money does not read")) << c.name;
+
+        GameSetting::SetCoin(10);
+        EXPECT_EQ(prefs.GetString("Key_Money.bad"), c.keptText) << c.name;
+        EXPECT_TRUE(log.Contains("kept under Key_Money.bad")) << c.name;
+        EXPECT_EQ(prefs.GetString("Key_Money"), "10") << c.name;
+        log.Clear();
+        GameSetting::SetCoin(20);  // the balance reads now: nothing more is set aside
+        EXPECT_EQ(prefs.GetString("Key_Money.bad"), c.keptText) << c.name;
+        EXPECT_TRUE(log.Lines().empty()) << c.name;
+    }
+}
+
 TEST_F(GameSettingTest, RunFlagsStartAfreshWithEveryWorld) {
     GameSetting::boosterProduction = 3;
     GameSetting::antiBugActive = true;

@@ -93,13 +93,7 @@ struct Holder : AbstractPersistentData {
 
 class TestStorage : public PersistentDataStorage {
 public:
-    TestStorage() {
-        AbstractPersistentData::RegisterType<Leaf>();
-        AbstractPersistentData::RegisterType<Upgrade>();
-        AbstractPersistentData::RegisterType<TreeUpgrade>();
-        AbstractPersistentData::RegisterType<Holder>();
-        Initialize();
-    }
+    TestStorage() { Initialize(RecordTypes::Of<Leaf, Upgrade, TreeUpgrade, Holder>()); }
 
 protected:
     void SetPath() override { path = "KEY_TestData"; }
@@ -271,12 +265,9 @@ TEST_F(PersistentDataStorageTest, NestedRecordsWithOrWithoutTypeRead) {
 
 TEST_F(PersistentDataStorageTest, UnreadableTextLeavesTheStoreEmptyWithALogLine) {
     const char* const bad[] = {
-        R"({"a":{"count":1}})",                                        // no "$type" at the top
-        R"({"a":{"$type":"Ghost+PersistentData"}})",                   // a class not in the table
-        R"({"a":{"$type":7}})",
         R"({"a":{"$ref":"1"}})",
-        R"({"b":{"$type":"Holder+PersistentData","leaf":{"$type":"Upgrade+PersistentData"}}})",  // wrong class
-        R"({"b":{"$type":"Holder+PersistentData","slots":{"0":{"level":1}}}})",  // abstract, untyped
+        R"({"b":{"$type":"Holder+PersistentData","leaf":{"$ref":"1"}}})",
+        R"({"b":{"$type":"Holder+PersistentData","slots":{"0":7}}})",
         R"({"a":{"count":4294967296,"$type":"Leaf+PersistentData"}})",  // beyond an int
         R"({"a":{"count":1.5,"$type":"Leaf+PersistentData"}})",
         R"({"a":{"count":"3","$type":"Leaf+PersistentData"}})",
@@ -298,6 +289,71 @@ TEST_F(PersistentDataStorageTest, UnreadableTextLeavesTheStoreEmptyWithALogLine)
         EXPECT_EQ(log.Lines()[0].text.rfind("Load Data Exception ", 0), 0u) << log.Lines()[0].text;
         EXPECT_EQ(Stored(), text);
     }
+}
+
+TEST_F(PersistentDataStorageTest, ARecordWhoseClassCannotBeToldIsLeftOutAloneAndTheRestLoads) {
+    struct Case {
+        const char* where;  // the record left out, as the log line names it
+        const char* text;   // besides it, "a" (a leaf of count 4) and "b" (a holder) must load
+        bool holderKeepsLeaf;
+        size_t holderSlots;
+    };
+    const std::string a = R"("a":{"count":4,"$type":"Leaf+PersistentData"})";
+    const Case cases[] = {
+        {"x: a record without \"$type\"", R"("x":{"count":1}, "b":{"$type":"Holder+PersistentData"})", false, 0},
+        {"x: unknown record type \"Ghost+PersistentData\"",
+         R"("x":{"$type":"Ghost+PersistentData"}, "b":{"$type":"Holder+PersistentData"})", false, 0},
+        {"x: \"$type\" is not text", R"("x":{"$type":7}, "b":{"$type":"Holder+PersistentData"})", false, 0},
+        {"b/leaf: a record of class Upgrade+PersistentData where Leaf+PersistentData belongs",
+         R"("b":{"$type":"Holder+PersistentData","leaf":{"$type":"Upgrade+PersistentData"},"slots":{"0":{"level":1,"$type":"Upgrade+PersistentData"}}})",
+         false, 1},
+        {"b/slots/0: a record without \"$type\"",
+         R"("b":{"$type":"Holder+PersistentData","leaf":{"count":2},"slots":{"0":{"level":1},"1":{"level":2,"$type":"Upgrade+PersistentData"}}})",
+         true, 1},
+        {"b/upgrade: unknown record type \"Ghost+PersistentData\"",
+         R"("b":{"$type":"Holder+PersistentData","leaf":{"count":2},"upgrade":{"level":3,"$type":"Ghost+PersistentData"}})",
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "{" + a + ", " + c.text + "}";
+        Store(text);
+        engine::LogCapture log;
+        TestStorage storage;
+        ASSERT_NE(storage.Get<Leaf>("a"), nullptr) << text;
+        EXPECT_EQ(storage.Get<Leaf>("a")->count, 4);
+        EXPECT_EQ(storage.Get("x"), nullptr);
+        const auto* holder = storage.Get<Holder>("b");
+        ASSERT_NE(holder, nullptr) << text;
+        EXPECT_EQ(holder->leaf != nullptr, c.holderKeepsLeaf) << text;
+        EXPECT_EQ(holder->upgrade, nullptr) << text;
+        EXPECT_EQ(holder->slots.size(), c.holderSlots) << text;
+        ASSERT_EQ(log.Lines().size(), 1u) << text;
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.Lines()[0].text.find(std::string("KEY_TestData: the record at ") + c.where), std::string::npos)
+            << log.Lines()[0].text;
+
+        ASSERT_TRUE(storage.Save());  // what was left out survives beside the store
+        EXPECT_EQ(test.prefs().GetString("KEY_TestData.bad"), text);
+        test.prefs().DeleteKey("KEY_TestData.bad");
+    }
+}
+
+TEST_F(PersistentDataStorageTest, AStoreBuildsOnlyTheClassesItListsItself) {
+    class HolderOnlyStorage : public PersistentDataStorage {
+    public:
+        HolderOnlyStorage() { Initialize(RecordTypes::Of<Holder>()); }
+
+    protected:
+        void SetPath() override { path = kKey; }
+    };
+    Store(R"({"b":{"$type":"Holder+PersistentData","slots":{"0":{"level":1,"$type":"Upgrade+PersistentData"}}}})");
+    TestStorage full;  // made first: its list is its own
+    ASSERT_EQ(full.Get<Holder>("b")->slots.size(), 1u);
+    engine::LogCapture log;
+    HolderOnlyStorage holderOnly;
+    ASSERT_NE(holderOnly.Get<Holder>("b"), nullptr);
+    EXPECT_TRUE(holderOnly.Get<Holder>("b")->slots.empty());
+    EXPECT_TRUE(log.Contains("unknown record type \"Upgrade+PersistentData\""));
 }
 
 TEST_F(PersistentDataStorageTest, AFailedReloadKeepsWhatTheStoreHeld) {

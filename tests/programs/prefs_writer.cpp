@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::unique_ptr<engine::Preferences> prefs = engine::Preferences::OpenFile(argv[1]);
+    if (!prefs) return 1;
     std::puts("ready");
     std::fflush(stdout);
     for (int generation = prefs->GetInt("generation") + 1;; ++generation) {

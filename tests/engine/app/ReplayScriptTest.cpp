@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/app/ReplayScript.h"
 
 using namespace engine;
@@ -42,12 +47,68 @@ TEST(ReplayScriptTest, TheFirstMalformedLineIsReportedWithItsNumber) {
         {"back now\n", 1},
         {"tap-at 1\n", 1},
         {"drag A 1 2\n", 1},
+        // Limits: no step may run for ever or carry a number past what the clock and canvas hold.
+        {"wait 86400\nwait 86401\n", 2},
+        {"wait 1e300\n", 1},
+        {"drag A 1 2 1e300\n", 1},
+        {"drag A 1e300 2 1\n", 1},
+        {"tap-at 0 -100001\n", 1},
+        {"clock +3155760000\nclock -3155760000\nclock +3155760001\n", 3},
+        {"clock +5e11\n", 1},
+        {"clock -1e300\n", 1},
     };
     for (const auto& c : cases) {
         ReplayParseError error;
         EXPECT_FALSE(ReplayScript::Parse(c.source, error)) << c.source;
         EXPECT_EQ(error.line, c.line) << c.source;
         EXPECT_FALSE(error.message.empty()) << c.source;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class ReplayScriptFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "grove-replay-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(ReplayScriptFileTest, LoadReadsARegularFileUpToTheSizeLimitAndRefusesTheRest) {
+    const auto write = [&](const char* name, size_t bytes) {
+        // A comment line padded to the size, then one step.
+        const std::string step = "\nwait 1\n";
+        std::ofstream(folder_ / name, std::ios::binary) << "#" << std::string(bytes - 1 - step.size(), 'x') << step;
+        return (folder_ / name).string();
+    };
+    const struct {
+        std::string path;
+        const char* problem;  // nullptr: it loads
+    } cases[] = {
+        {write("limit.replay", ReplayScript::kMaxScriptBytes), nullptr},
+        {write("large.replay", ReplayScript::kMaxScriptBytes + 1), "is larger than 1048576 bytes"},
+        {folder_.string(), "is not a file"},
+        {(folder_ / "absent.replay").string(), "there is no script at"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ReplayParseError error;
+        const auto steps = ReplayScript::Load(c.path, error);
+        if (c.problem == nullptr) {
+            ASSERT_TRUE(steps) << error.message;
+            EXPECT_EQ(steps->size(), 1u);
+            continue;
+        }
+        EXPECT_FALSE(steps);
+        EXPECT_EQ(error.line, 0);
+        EXPECT_NE(error.message.find(c.problem), std::string::npos) << error.message;
     }
 }
 

@@ -115,5 +115,46 @@ TEST_F(JsonAssetsTest, CachesDocumentsUntilClearedOrRerooted) {
     fs::remove_all(root);
 }
 
+// `levels` arrays (or objects with one member "a") inside each other, holding a number.
+std::string Nested(int levels, bool objects) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += objects ? "{\"a\":" : "[";
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+TEST_F(JsonAssetsTest, DocumentsNestedTooDeeplyAreBrokenAndOthersAtTheLimitLoad) {
+    const fs::path root = fs::temp_directory_path() / ("grove_json_deep_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    JsonAssets::SetRoot(root.string());
+    const struct {
+        int levels;
+        bool objects;
+        bool loads;
+    } cases[] = {
+        {JsonAssets::kMaxDepth, false, true},
+        {JsonAssets::kMaxDepth, true, true},
+        {JsonAssets::kMaxDepth + 1, false, false},
+        {JsonAssets::kMaxDepth + 1, true, false},
+        {30'000, false, false},  // a copy of this one used to overflow the stack
+        {30'000, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + (c.objects ? " objects" : " arrays"));
+        std::ofstream(root / "Deep.json") << Nested(c.levels, c.objects);
+        JsonAssets::ClearCache();
+        LogCapture log;
+        const nlohmann::json loaded = JsonAssets::Load("Deep");
+        EXPECT_EQ(loaded.is_null(), !c.loads);
+        EXPECT_EQ(log.Contains("'Deep' is nested deeper than 64 levels"), !c.loads);
+        if (!c.loads) continue;
+        const nlohmann::json* inner = &loaded;
+        for (int i = 0; i < c.levels; ++i) inner = c.objects ? &inner->at("a") : &inner->at(0);
+        EXPECT_EQ(*inner, 1);
+    }
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace engine

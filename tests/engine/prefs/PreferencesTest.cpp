@@ -9,12 +9,17 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <random>
 #include <regex>
 #include <sstream>
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -375,16 +380,67 @@ TEST_F(PreferencesFileTest, FileHeldByAnotherProcessIsLeftInPlace) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture capture;
-        auto prefs = Preferences::OpenFile(Path());
-        EXPECT_FALSE(Errors(capture).empty());
-        prefs->SetInt("coins", 1);  // a store in memory: the file must not change
-        prefs->Save();
+        EXPECT_EQ(Preferences::OpenFile(Path()), nullptr);
+        EXPECT_TRUE(capture.Contains("cannot open " + Path()));
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(BrokenFiles().empty());
     EXPECT_EQ(ReadBytes(Path()), before);
     EXPECT_EQ(Preferences::OpenFile(Path())->GetInt("coins"), 7);
+}
+
+// Runs `open` in a child process that cannot override file permissions: when the tests run as
+// root, the child first becomes the unprivileged user 65534. Returns the child's exit status.
+int RunUnprivileged(const std::function<int()>& open) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(open());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PreferencesFileTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheOpenFails) {
+    {
+        auto prefs = Preferences::OpenFile(Path());
+        prefs->SetInt("coins", 7);
+        prefs->Save();
+    }
+    const std::string saved = ReadBytes(Path());
+    // The folder lets anyone rename what is in it, so moving the file aside would succeed.
+    fs::permissions(Dir(), fs::perms::all);
+    const auto openFails = [this] {
+        LogCapture capture;
+        if (Preferences::OpenFile(Path()) != nullptr) return 1;
+        return capture.Contains("cannot open " + Path()) ? 0 : 2;
+    };
+
+    fs::permissions(Path(), fs::perms::none);
+    EXPECT_EQ(RunUnprivileged(openFails), 0) << "a save without permission to open it";
+    fs::permissions(Path(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ReadBytes(Path()) == saved) << "the save changed";
+    EXPECT_TRUE(BrokenFiles().empty());
+
+    fs::rename(Path(), Dir() / "kept.db");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a folder in its place", [this] { fs::create_directory(Path()); }, fs::file_type::directory},
+        {"a link that loops", [this] { fs::create_symlink(Path(), Path()); }, fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        EXPECT_EQ(openFails(), 0);
+        EXPECT_EQ(fs::symlink_status(Path()).type(), c.type);
+        EXPECT_TRUE(BrokenFiles().empty());
+        fs::remove(Path());
+    }
 }
 
 }  // namespace

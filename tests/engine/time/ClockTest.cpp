@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/time/WallTime.h"
+#include "engine/time/ShiftedClock.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/TestClock.h"
 
@@ -99,6 +102,56 @@ TEST(SystemClock, OffsetIsPositiveEastOfGreenwich) {
     EXPECT_EQ(clock.LocalOffsetTicks(), 0);
     EXPECT_NEAR(static_cast<double>(clock.LocalNowTicks()), static_cast<double>(clock.UtcNowTicks()),
                 5.0 * kTicksPerSecond);
+}
+
+int64_t UtcTicksOf(int year, int month, int day, int hour) {
+    return *WallTime::TicksFromCivil({.year = year, .month = month, .day = day, .hour = hour});
+}
+
+// Central European time: UTC+1 in winter, UTC+2 from the last Sunday of March to the last of October.
+constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+TEST(SystemClock, OffsetAtAnInstantFollowsThatSeasonsDaylightSaving) {
+    const ScopedTimeZone zone(kCentralEurope);
+    const SystemClock clock;
+    EXPECT_EQ(clock.LocalOffsetTicksAt(UtcTicksOf(2030, 1, 15, 12)), kTicksPerHour);
+    EXPECT_EQ(clock.LocalOffsetTicksAt(UtcTicksOf(2030, 7, 15, 12)), 2 * kTicksPerHour);
+    // 2030-03-31 01:00 UTC is the change: 00:59:59.9 is still winter time.
+    EXPECT_EQ(clock.LocalOffsetTicksAt(UtcTicksOf(2030, 3, 31, 1) - 1), kTicksPerHour);
+    EXPECT_EQ(clock.LocalOffsetTicksAt(UtcTicksOf(2030, 3, 31, 1)), 2 * kTicksPerHour);
+}
+
+TEST(ShiftedClock, LocalTimeUsesTheOffsetAtTheShiftedInstant) {
+    const ScopedTimeZone zone(kCentralEurope);
+    ShiftedClock clock(std::make_unique<SystemClock>());
+    const struct {
+        int64_t utc;
+        int64_t offset;
+    } seasons[] = {{UtcTicksOf(2030, 1, 15, 12), kTicksPerHour}, {UtcTicksOf(2030, 7, 15, 12), 2 * kTicksPerHour}};
+    for (const auto& season : seasons) {
+        ASSERT_TRUE(clock.ShiftSeconds(static_cast<double>(season.utc - clock.UtcNowTicks()) / kTicksPerSecond));
+        EXPECT_NEAR(static_cast<double>(clock.UtcNowTicks()), static_cast<double>(season.utc), 5.0 * kTicksPerSecond);
+        EXPECT_EQ(clock.LocalOffsetTicks(), season.offset);
+    }
+}
+
+TEST(ShiftedClock, RefusesShiftsThatLeaveTheCalendarAndKeepsTheTimeItHad) {
+    ShiftedClock clock(std::make_unique<TestClock>());  // 2026-06-15 12:00 UTC
+    ASSERT_TRUE(clock.ShiftSeconds(2e11));              // about year 8364
+    const int64_t shifted = clock.UtcNowTicks();
+    const double refused[] = {2e11,  // past 9999-12-31
+                              5e11, -7e10 - 2e11,  // before 0001-01-01
+                              1e300, std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity()};
+    for (const double seconds : refused) {
+        EXPECT_FALSE(clock.ShiftSeconds(seconds)) << seconds;
+        EXPECT_EQ(clock.UtcNowTicks(), shifted) << seconds;
+    }
+    EXPECT_TRUE(clock.ShiftSeconds(-2e11));
+    EXPECT_EQ(clock.UtcNowTicks(), TestClock::kStartUtcTicks);
+    const int64_t lastDay = UtcTicksOf(9999, 12, 31, 0);
+    EXPECT_TRUE(clock.ShiftSeconds(static_cast<double>(lastDay - TestClock::kStartUtcTicks) / kTicksPerSecond));
+    EXPECT_NEAR(static_cast<double>(clock.UtcNowTicks()), static_cast<double>(lastDay), 1e4);
 }
 
 }  // namespace
