@@ -63,5 +63,5 @@ void AbstractPowerup::WakeUpgraderAndRecharge(std::unique_ptr<Upgrader> made) {
 }
 
 std::shared_ptr<Timer> AbstractPowerup::MakeTimer(const std::string& suffix, bool forceInit) const {
-    return Timer::Create(id + suffix, forceInit, &life_);
+    return Timer::Create(life_, id + suffix, forceInit);
 }

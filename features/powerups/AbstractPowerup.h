@@ -25,9 +25,9 @@
 #include <string>
 
 #include "board/Upgrader.h"
-#include "engine/core/Object.h"
 #include "framework/AbstractPersistentData.h"
 #include "framework/IDataPersistent.h"
+#include "framework/Lifetime.h"
 #include "framework/Timer.h"
 
 class AbstractPowerup : public IDataPersistent {
@@ -93,5 +93,5 @@ protected:
     std::shared_ptr<Timer> MakeTimer(const std::string& suffix, bool forceInit) const;
 
     // The power-up's life: its timers' handlers are bound to it.
-    engine::Object life_;
+    Lifetime life_;
 };

@@ -22,10 +22,10 @@ std::unique_ptr<Upgrader> AntiBugPowerUp::MakeUpgrader() const { return std::mak
 
 void AntiBugPowerUp::ApplyEffect(float particleTime) {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    if (scene.BoardActivateAntiBug) scene.BoardActivateAntiBug();
-    if (scene.ViewActivate) {
+    scene.BoardActivateAntiBug();
+    if (scene.ViewActivate.IsSet()) {
         scene.ViewActivate(PowerUpType::AntiBug);
-        if (scene.ActivateParticle) scene.ActivateParticle(PowerUpType::AntiBug, particleTime);
+        scene.ActivateParticle(PowerUpType::AntiBug, particleTime);
     }
     GameSetting::antiBugActive = true;
 }
@@ -33,10 +33,10 @@ void AntiBugPowerUp::ApplyEffect(float particleTime) {
 void AntiBugPowerUp::DeActivate() {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
     GameSetting::antiBugActive = false;
-    if (scene.BoardDeActivateAntiBug) scene.BoardDeActivateAntiBug();
-    if (scene.ViewActivate) {
-        if (scene.ViewDeActivate) scene.ViewDeActivate(PowerUpType::AntiBug);
-        if (scene.DeActivateParticle) scene.DeActivateParticle(PowerUpType::AntiBug);
+    scene.BoardDeActivateAntiBug();
+    if (scene.ViewActivate.IsSet()) {
+        scene.ViewDeActivate(PowerUpType::AntiBug);
+        scene.DeActivateParticle(PowerUpType::AntiBug);
     }
     EventDispacher<>::Dispatch(EventName::Booster_Deactivate);
 }

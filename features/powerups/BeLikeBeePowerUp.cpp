@@ -18,9 +18,9 @@ std::unique_ptr<Upgrader> BeLikeBeePowerUp::MakeUpgrader() const { return std::m
 
 void BeLikeBeePowerUp::ApplyEffect(float particleTime) {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    if (scene.ViewActivate) {
+    if (scene.ViewActivate.IsSet()) {
         scene.ViewActivate(PowerUpType::BeLikeBee);
-        if (scene.ActivateParticle) scene.ActivateParticle(PowerUpType::BeLikeBee, particleTime);
+        scene.ActivateParticle(PowerUpType::BeLikeBee, particleTime);
     }
     GameSetting::boosterProduction = kProduction;
     GameSetting::beLikeBeeActive = true;
@@ -29,9 +29,9 @@ void BeLikeBeePowerUp::ApplyEffect(float particleTime) {
 void BeLikeBeePowerUp::DeActivate() {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
     GameSetting::beLikeBeeActive = false;
-    if (scene.ViewActivate) {
-        if (scene.ViewDeActivate) scene.ViewDeActivate(PowerUpType::BeLikeBee);
-        if (scene.DeActivateParticle) scene.DeActivateParticle(PowerUpType::BeLikeBee);
+    if (scene.ViewActivate.IsSet()) {
+        scene.ViewDeActivate(PowerUpType::BeLikeBee);
+        scene.DeActivateParticle(PowerUpType::BeLikeBee);
     }
     GameSetting::boosterProduction = 1;
     EventDispacher<>::Dispatch(EventName::Booster_Deactivate);

@@ -20,16 +20,16 @@ std::unique_ptr<Upgrader> MiracleRainPowerUp::MakeUpgrader() const { return std:
 
 void MiracleRainPowerUp::Activate(bool init) {
     if (!init) {
-        if (auto& reset = PowerUpCollaborators::Get().ResetCalculatorFps) reset();
+        PowerUpCollaborators::Get().ResetCalculatorFps();
     }
     TimedPowerup::Activate(init);
 }
 
 void MiracleRainPowerUp::ApplyEffect(float particleTime) {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    if (scene.ViewActivate) {
+    if (scene.ViewActivate.IsSet()) {
         scene.ViewActivate(PowerUpType::MiracleRain);
-        if (scene.ActivateParticle) scene.ActivateParticle(PowerUpType::MiracleRain, particleTime);
+        scene.ActivateParticle(PowerUpType::MiracleRain, particleTime);
     }
     GameSetting::miracleRainActive = true;
 }
@@ -41,22 +41,22 @@ void MiracleRainPowerUp::Activate(long second) {
     }
     StartEffectCountdown(static_cast<int>(second));
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    if (scene.ViewActivate) {
+    if (scene.ViewActivate.IsSet()) {
         scene.ViewActivate(PowerUpType::MiracleRain);
-        if (scene.ActivateParticle) scene.ActivateParticle(PowerUpType::MiracleRain, static_cast<float>(ActivedTime()));
+        scene.ActivateParticle(PowerUpType::MiracleRain, static_cast<float>(ActivedTime()));
     }
-    if (scene.StartWaitingIndicator) scene.StartWaitingIndicator(PowerUpType::MiracleRain);
+    scene.StartWaitingIndicator(PowerUpType::MiracleRain);
     GameSetting::miracleRainActive = true;
 }
 
 void MiracleRainPowerUp::DeActivate() {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    if (scene.EndCalculatorFps) scene.EndCalculatorFps();
+    scene.EndCalculatorFps();
     GameSetting::miracleRainActive = false;
-    if (scene.ViewActivate) {
-        if (scene.ViewDeActivate) scene.ViewDeActivate(PowerUpType::MiracleRain);
+    if (scene.ViewActivate.IsSet()) {
+        scene.ViewDeActivate(PowerUpType::MiracleRain);
         HandTutorialOn();
-        if (scene.DeActivateParticle) scene.DeActivateParticle(PowerUpType::MiracleRain);
+        scene.DeActivateParticle(PowerUpType::MiracleRain);
     }
     EventDispacher<>::Dispatch(EventName::Booster_Deactivate);
 }
@@ -66,5 +66,5 @@ void MiracleRainPowerUp::HandTutorialOn() {
     if (tutorial == nullptr || !tutorial->CanActivate(TutorialType::LookYourBoosterIsActive, false, false)) return;
     tutorial->CompletedCurrentStep();
     const auto& tabBarHidden = PowerUpCollaborators::Get().TabBarHidden;
-    if (tabBarHidden && !tabBarHidden()) tutorial->Activate(TutorialType::UpgradeBooster);
+    if (tabBarHidden.IsSet() && !tabBarHidden()) tutorial->Activate(TutorialType::UpgradeBooster);
 }

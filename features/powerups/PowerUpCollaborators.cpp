@@ -2,8 +2,21 @@
 
 #include "engine/core/StaticState.h"
 
-PowerUpCollaborators& PowerUpCollaborators::Get() {
-    static PowerUpCollaborators installed;
-    static engine::StaticState::Registration reset([] { installed = {}; });
-    return installed;
+namespace {
+
+PowerUpCollaborators theHooks;
+engine::StaticState::Registration clearHooks([] { theHooks.Clear(); });
+
+}  // namespace
+
+PowerUpCollaborators& PowerUpCollaborators::Get() { return theHooks; }
+
+void PowerUpCollaborators::Clear() {
+    for (auto* hook : {&ViewActivate, &ViewDeActivate, &DeActivateParticle, &StartWaitingIndicator}) hook->Clear();
+    for (auto* hook : {&OnWatchVideoCompleted, &BoardActivateAntiBug, &BoardDeActivateAntiBug, &ResetCalculatorFps, &EndCalculatorFps}) {
+        hook->Clear();
+    }
+    ActivateParticle.Clear();
+    TabBarHidden.Clear();
+    UpdatePowerupNotification.Clear();
 }

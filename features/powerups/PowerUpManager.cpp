@@ -135,12 +135,12 @@ bool PowerUpManager::AnyPowerupActive() const {
 void PowerUpManager::CheckNotification() const {
     const bool anyRecharging =
         std::any_of(powerups.begin(), powerups.end(), [](const AbstractPowerup* p) { return p->Recharging(); });
-    if (const auto& badge = PowerUpCollaborators::Get().UpdatePowerupNotification) badge(!anyRecharging);
+    PowerUpCollaborators::Get().UpdatePowerupNotification(!anyRecharging);
 }
 
 void PowerUpManager::ResetWatchingTimer() const {
     for (AbstractPowerup* powerUp : powerups) {
         if (powerUp->Recharging()) powerUp->timer->Invalidate();
     }
-    if (const auto& refresh = PowerUpCollaborators::Get().OnWatchVideoCompleted) refresh();
+    PowerUpCollaborators::Get().OnWatchVideoCompleted();
 }

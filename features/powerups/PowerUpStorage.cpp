@@ -4,14 +4,6 @@
 #include "features/powerups/AbstractPowerup.h"
 #include "framework/GameSetting.h"
 
-PowerUpStorage::PowerUpStorage() {
-    RegisterRecordTypes();
-    Initialize();
-}
-
-void PowerUpStorage::RegisterRecordTypes() {
-    AbstractPersistentData::RegisterType<AbstractPowerup::PersistentData>();
-    AbstractPersistentData::RegisterType<Upgrader::PersistentData>();
-}
+PowerUpStorage::PowerUpStorage() { Initialize(RecordTypes::Of<AbstractPowerup::PersistentData, Upgrader::PersistentData>()); }
 
 void PowerUpStorage::SetPath() { path = GameSetting::PowerUp_Save_Path; }

@@ -11,9 +11,6 @@ class PowerUpStorage : public PersistentDataStorage {
 public:
     PowerUpStorage();
 
-    // The record classes this store holds, for the store's type table.
-    static void RegisterRecordTypes();
-
 protected:
     void SetPath() override;
 };

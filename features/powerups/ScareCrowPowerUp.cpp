@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/BoardManager.h"
+#include "board/TreeManager.h"
 #include "features/powerups/ScareCrowUpgrader.h"
 #include "framework/StringExtension.h"
 
@@ -13,7 +14,11 @@ std::string ScareCrowPowerUp::Description() const {
 
 void ScareCrowPowerUp::WakeUp() { WakeUpgraderAndRecharge(std::make_unique<ScareCrowUpgrader>()); }
 
-double ScareCrowPowerUp::GetValue(int level) const { return ValueFor(BoardManager::Instance().TotalPlantTreeDps(), level); }
+double ScareCrowPowerUp::GetValue(int level) const {
+    // Before the tree catalogue there is no board to earn anything.
+    const BoardManager* board = TreeManager::Instance() != nullptr ? BoardManager::Instance() : nullptr;
+    return ValueFor(board != nullptr ? board->TotalPlantTreeDps() : 0.0, level);
+}
 
 double ScareCrowPowerUp::ValueFor(double boardIncome, int level) {
     return std::ceil(boardIncome * (3.0 * level + 5.0) * 0.01);

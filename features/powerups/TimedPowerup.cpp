@@ -43,5 +43,5 @@ void TimedPowerup::StartEffectCountdown(int seconds) {
 
 void TimedPowerup::StartWaiting() {
     timer->ScheduleTimer(static_cast<int64_t>(RechargeSeconds()) * engine::kTicksPerSecond);
-    if (auto& show = PowerUpCollaborators::Get().StartWaitingIndicator) show(Kind());
+    PowerUpCollaborators::Get().StartWaitingIndicator(Kind());
 }

@@ -2,8 +2,25 @@
 
 #include "engine/core/StaticState.h"
 
-SpinCollaborators& SpinCollaborators::Get() {
-    static SpinCollaborators installed;
-    static engine::StaticState::Registration reset([] { installed = {}; });
-    return installed;
+namespace {
+
+SpinCollaborators theHooks;
+engine::StaticState::Registration clearHooks([] { theHooks.Clear(); });
+
+}  // namespace
+
+SpinCollaborators& SpinCollaborators::Get() { return theHooks; }
+
+void SpinCollaborators::Clear() {
+    CheckReloadVideo.Clear();
+    ShowVideo.Clear();
+    IsCanClick.Clear();
+    StartWaitForCanClick.Clear();
+    SetTabCanClose.Clear();
+    SpinPanelOpen.Clear();
+    CanShowNotification.Clear();
+    UpdateSpinNotification.Clear();
+    OpenRewardPopup.Clear();
+    BirdFlying.Clear();
+    DiedBySpin.Clear();
 }

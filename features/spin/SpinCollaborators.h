@@ -1,9 +1,8 @@
 #pragma once
-// SpinCollaborators: what the spin wheel asks of the scene around it. Each part installs its answers
-// when it starts and clears them when it is destroyed; an installed answer should capture a Ref to
-// its component and do nothing once that is gone. An empty entry means that part is not in the
-// scene: the wheel then takes the answer that blocks nothing (the tap gate open, no bird, no video,
-// no badges). Every new World starts with nothing installed.
+// SpinCollaborators: what the spin wheel asks of the scene around it, as model hooks (ModelHook: one
+// owner each, who keeps the returned HookRegistration, so the hook ends with its owner). An empty
+// hook means that part is not in the scene: the wheel then takes the answer that blocks nothing (the
+// tap gate open, no bird, no video, no badges). Every new World starts with every hook empty.
 //
 // - The ad manager: CheckReloadVideo(ready) runs `ready` once a rewarded video can be shown;
 //   ShowVideo(completion, failure) shows it and reports (completion(true) when rewarded).
@@ -17,21 +16,24 @@
 #include <functional>
 #include <string>
 
+#include "board/ModelHook.h"
 #include "features/spin/SpinRewardItem.h"
 
 struct SpinCollaborators {
-    std::function<void(std::function<void()> ready)> CheckReloadVideo;
-    std::function<void(std::function<void(bool)> completion, std::function<void()> failure)> ShowVideo;
-    std::function<bool()> IsCanClick;
-    std::function<void(const std::string& label)> StartWaitForCanClick;
-    std::function<void(bool allowed)> SetTabCanClose;
-    std::function<bool()> SpinPanelOpen;
-    std::function<bool()> CanShowNotification;
-    std::function<void(bool shown)> UpdateSpinNotification;
-    std::function<void(const SpinRewardItem& result, bool spinFree)> OpenRewardPopup;
-    std::function<bool()> BirdFlying;
-    std::function<void()> DiedBySpin;
+    ModelHook<void(std::function<void()> ready)> CheckReloadVideo{"Spin.CheckReloadVideo"};
+    ModelHook<void(std::function<void(bool)> completion, std::function<void()> failure)> ShowVideo{"Spin.ShowVideo"};
+    ModelHook<bool()> IsCanClick{"Spin.IsCanClick"};
+    ModelHook<void(const std::string& label)> StartWaitForCanClick{"Spin.StartWaitForCanClick"};
+    ModelHook<void(bool allowed)> SetTabCanClose{"Spin.SetTabCanClose"};
+    ModelHook<bool()> SpinPanelOpen{"Spin.SpinPanelOpen"};
+    ModelHook<bool()> CanShowNotification{"Spin.CanShowNotification"};
+    ModelHook<void(bool shown)> UpdateSpinNotification{"Spin.UpdateSpinNotification"};
+    ModelHook<void(const SpinRewardItem& result, bool spinFree)> OpenRewardPopup{"Spin.OpenRewardPopup"};
+    ModelHook<bool()> BirdFlying{"Spin.BirdFlying"};
+    ModelHook<void()> DiedBySpin{"Spin.DiedBySpin"};
 
-    // The installed answers of the current World.
+    void Clear();
+
+    // The hooks of the spin wheel.
     static SpinCollaborators& Get();
 };

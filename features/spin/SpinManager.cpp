@@ -60,6 +60,11 @@ std::optional<PowerUpSegment> PowerUpSegmentOf(SpinType type) {
     }
 }
 
+double TotalBoardIncome() {
+    const BoardManager* board = TreeManager::Instance() != nullptr ? BoardManager::Instance() : nullptr;
+    return board != nullptr ? board->TotalPlantTreeDps() : 0.0;
+}
+
 TimedPowerup* PowerUpOf(PowerUpType kind) {
     PowerUpManager* registry = PowerUpManager::Instance();
     return registry != nullptr ? registry->Get(kind) : nullptr;
@@ -102,7 +107,7 @@ void SpinManager::Update() {
 // --- countdown ------------------------------------------------------------------------------------
 
 void SpinManager::MakeCountdown(bool forceInit) {
-    timer = Timer::Create(std::string(Key) + "timer", forceInit, this);
+    timer = Timer::Create(*this, std::string(Key) + "timer", forceInit);
     timer->OnUpdate += Callback<>(*this, &SpinManager::OnCountdownUpdate);
     timer->OnComplete += Callback<>(*this, &SpinManager::OnCountdownComplete);
 }
@@ -140,8 +145,8 @@ void SpinManager::OnCountdownComplete() {
 void SpinManager::Spin() {
     engine::Log::Error("Spin spinState = " + StateName(spinState) + " spinning = " + engine::NumberText::FormatBool(spinning));
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (spinState != SpinState::ReadyToSpin || spinning || (scene.IsCanClick && !scene.IsCanClick())) return;
-    if (scene.StartWaitForCanClick) scene.StartWaitForCanClick("Spin");
+    if (spinState != SpinState::ReadyToSpin || spinning || (scene.IsCanClick.IsSet() && !scene.IsCanClick())) return;
+    scene.StartWaitForCanClick("Spin");
     if (const std::optional<float> target = SpinAngle()) {
         StartTurn(*target, Completion::Free);
     } else {
@@ -152,7 +157,7 @@ void SpinManager::Spin() {
 void SpinManager::SpinFromVideo() {
     if (spinning) return;
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (!scene.CheckReloadVideo) return;  // no ad manager in the scene: no video
+    if (!scene.CheckReloadVideo.IsSet()) return;  // no ad manager in the scene: no video
     scene.CheckReloadVideo([self = engine::Ref<SpinManager>(*this)] {
         if (SpinManager* spin = self.Get()) spin->OnVideoReady();
     });
@@ -163,7 +168,7 @@ void SpinManager::OnVideoReady() {
     spinRemainingtime = timer->GetTimeLeftSeconds();
     timer->Invalidate();
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (!scene.ShowVideo) {
+    if (!scene.ShowVideo.IsSet()) {
         watchVideoFailed = true;
         return;
     }
@@ -246,7 +251,7 @@ bool SpinManager::SetRewardData(SpinItem& item) {
     std::string word;
     if (item.type == SpinType::Gold) {
         item.rewardDescription = "Nutries";
-        item.rewardValue = 600 * BoardManager::Instance().TotalPlantTreeDps();
+        item.rewardValue = 600 * TotalBoardIncome();
         engine::Log::Error("Gold " + engine::NumberText::FormatGeneral15(item.rewardValue));
         word = "Gold";
     } else if (item.type == SpinType::AddenSpin) {
@@ -273,7 +278,7 @@ void SpinManager::ReceiveSpinValue(bool x2Reward) {
     if (currentSpinItem == nullptr) return;
     if (currentSpinItem->type == SpinType::CollectCard) {
         if (TreeManager* trees = TreeManager::Instance()) trees->ReceiveCollectCardValue();
-        if (const auto& sort = TreeManager::collaborators.SortListSpecialTree) sort();
+        TreeManager::collaborators.SortListSpecialTree();
     } else if (const std::optional<PowerUpSegment> segment = PowerUpSegmentOf(currentSpinItem->type)) {
         TimedPowerup* powerUp = PowerUpOf(segment->kind);
         if (powerUp == nullptr) return;
@@ -303,14 +308,14 @@ void SpinManager::SetWheel(float degrees) {
 
 engine::Routine SpinManager::SpinTheWheel(engine::Ref<SpinManager> self, float duration, float target, Completion completion) {
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (scene.BirdFlying && scene.BirdFlying() && scene.DiedBySpin) scene.DiedBySpin();
+    if (scene.BirdFlying()) scene.DiedBySpin();
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySpin();
-    if (scene.UpdateSpinNotification) scene.UpdateSpinNotification(false);
+    scene.UpdateSpinNotification(false);
     SpinManager* spin = self.Get();
     spin->spinning = true;
     spin->waitingToShowRewardPopup = true;
     spin->ShowButtons(false, false, true);
-    if (scene.SetTabCanClose) scene.SetTabCanClose(false);
+    scene.SetTabCanClose(false);
 
     const float start = std::fmod(std::fmod(spin->wheelAngle_, 360.0f) + 360.0f, 360.0f);
     const float range = target - start;
@@ -325,7 +330,7 @@ engine::Routine SpinManager::SpinTheWheel(engine::Ref<SpinManager> self, float d
     co_await engine::WaitForSeconds(kResultDelay);
     spin = self.Get();
     if (spin == nullptr) co_return;
-    if (const auto& canClose = SpinCollaborators::Get().SetTabCanClose) canClose(true);
+    SpinCollaborators::Get().SetTabCanClose(true);
     if (completion == Completion::Free) {
         spin->OnSpinCompleted();
     } else {
@@ -341,7 +346,7 @@ void SpinManager::OnSpinCompleted() {
     }
     engine::Preferences& preferences = world().preferences();
     GameSetting::WriteBool(preferences, ShowAdsClaimKey, true);
-    if (const auto& open = SpinCollaborators::Get().OpenRewardPopup) {
+    if (const auto& open = SpinCollaborators::Get().OpenRewardPopup; open.IsSet()) {
         open(result, true);
     } else {
         engine::Log::Error("Spin: no reward popup in the scene");
@@ -363,7 +368,7 @@ void SpinManager::OnSpinCompletedFromVideo() {
         ExtraSpin();
         return;
     }
-    if (const auto& open = SpinCollaborators::Get().OpenRewardPopup) {
+    if (const auto& open = SpinCollaborators::Get().OpenRewardPopup; open.IsSet()) {
         open(result, false);
     } else {
         engine::Log::Error("Spin: no reward popup in the scene");
@@ -403,9 +408,7 @@ void SpinManager::UpdateUI() {
         ShowButtons(true, false, false);
     } else if (spinState == SpinState::ReadyToSpin) {
         const SpinCollaborators& scene = SpinCollaborators::Get();
-        const bool badges = scene.CanShowNotification && scene.CanShowNotification();
-        const bool panelOpen = scene.SpinPanelOpen && scene.SpinPanelOpen();
-        if (badges && !panelOpen && scene.UpdateSpinNotification) scene.UpdateSpinNotification(true);
+        if (scene.CanShowNotification() && !scene.SpinPanelOpen()) scene.UpdateSpinNotification(true);
         ShowButtons(false, true, false);
     }
 }

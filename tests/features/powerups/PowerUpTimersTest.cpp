@@ -102,11 +102,11 @@ TEST_F(Timers, MultipliedGrantsRunNTimesTheEffect) {
 
 TEST_F(Timers, BeLikeBeeEndingWhileAntiBugRunsOnlyDropsTheMultiplier) {
     std::vector<std::string> seen;  // what the tab controller's end hooks see
-    PowerUpCollaborators::Get().ViewActivate = [](PowerUpType) {};
-    PowerUpCollaborators::Get().ViewDeActivate = [&](PowerUpType kind) {
+    const HookRegistration hook1 = PowerUpCollaborators::Get().ViewActivate.Register([](PowerUpType) {});
+    const HookRegistration hook2 = PowerUpCollaborators::Get().ViewDeActivate.Register([&](PowerUpType kind) {
         seen.push_back(std::to_string(static_cast<int>(kind)) + (FlagOf(kind) ? " still on" : " off") +
                        (GameSetting::antiBugActive ? ", anti bug on" : ""));
-    };
+    });
     Use(AntiBug());
     Use(Bee());
     Pass(10.5);
@@ -119,15 +119,15 @@ TEST_F(Timers, BeLikeBeeEndingWhileAntiBugRunsOnlyDropsTheMultiplier) {
 TEST_F(Timers, TheSceneIsToldInOrderWhenItIsThere) {
     std::vector<std::string> calls;
     PowerUpCollaborators& hooks = PowerUpCollaborators::Get();
-    hooks.BoardActivateAntiBug = [&] { calls.push_back("board anti bug"); };
-    hooks.BoardDeActivateAntiBug = [&] { calls.push_back("board anti bug off"); };
-    hooks.ViewActivate = [&](PowerUpType kind) { calls.push_back("view " + std::to_string(static_cast<int>(kind))); };
-    hooks.ViewDeActivate = [&](PowerUpType kind) { calls.push_back("view off " + std::to_string(static_cast<int>(kind))); };
-    hooks.ActivateParticle = [&](PowerUpType, float seconds) { calls.push_back("particle " + std::to_string(static_cast<int>(seconds))); };
-    hooks.DeActivateParticle = [&](PowerUpType) { calls.push_back("particle off"); };
-    hooks.StartWaitingIndicator = [&](PowerUpType kind) { calls.push_back("indicator " + std::to_string(static_cast<int>(kind))); };
-    hooks.ResetCalculatorFps = [&] { calls.push_back("fps"); };
-    hooks.EndCalculatorFps = [&] { calls.push_back("fps end"); };
+    const HookRegistration hook3 = hooks.BoardActivateAntiBug.Register([&] { calls.push_back("board anti bug"); });
+    const HookRegistration hook4 = hooks.BoardDeActivateAntiBug.Register([&] { calls.push_back("board anti bug off"); });
+    const HookRegistration hook5 = hooks.ViewActivate.Register([&](PowerUpType kind) { calls.push_back("view " + std::to_string(static_cast<int>(kind))); });
+    const HookRegistration hook6 = hooks.ViewDeActivate.Register([&](PowerUpType kind) { calls.push_back("view off " + std::to_string(static_cast<int>(kind))); });
+    const HookRegistration hook7 = hooks.ActivateParticle.Register([&](PowerUpType, float seconds) { calls.push_back("particle " + std::to_string(static_cast<int>(seconds))); });
+    const HookRegistration hook8 = hooks.DeActivateParticle.Register([&](PowerUpType) { calls.push_back("particle off"); });
+    const HookRegistration hook9 = hooks.StartWaitingIndicator.Register([&](PowerUpType kind) { calls.push_back("indicator " + std::to_string(static_cast<int>(kind))); });
+    const HookRegistration hook10 = hooks.ResetCalculatorFps.Register([&] { calls.push_back("fps"); });
+    const HookRegistration hook11 = hooks.EndCalculatorFps.Register([&] { calls.push_back("fps end"); });
 
     Use(AntiBug());
     Pass(61.5);
@@ -158,8 +158,8 @@ TEST_F(Timers, MiracleRainCanBeLengthenedBySeconds) {
 TEST_F(Timers, RegistryAnswersAboutRunningAndRechargingPowerUps) {
     bool badge = false;
     int refreshes = 0;
-    PowerUpCollaborators::Get().UpdatePowerupNotification = [&](bool show) { badge = show; };
-    PowerUpCollaborators::Get().OnWatchVideoCompleted = [&] { ++refreshes; };
+    const HookRegistration hook12 = PowerUpCollaborators::Get().UpdatePowerupNotification.Register([&](bool show) { badge = show; });
+    const HookRegistration hook13 = PowerUpCollaborators::Get().OnWatchVideoCompleted.Register([&] { ++refreshes; });
     PowerUpManager& registry = Registry();
     registry.CheckNotification();
     EXPECT_TRUE(badge);

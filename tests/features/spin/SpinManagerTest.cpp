@@ -37,12 +37,12 @@ protected:
         TreeManager::InitInstance();
         PowerUpManager::InitInstance();
         SpinCollaborators& hooks = SpinCollaborators::Get();
-        hooks.OpenRewardPopup = [this](const SpinRewardItem& result, bool spinFree) { opened.push_back({result, spinFree}); };
-        hooks.CheckReloadVideo = [](std::function<void()> ready) { ready(); };
-        hooks.ShowVideo = [this](std::function<void(bool)> completion, std::function<void()> failure) {
+        popupHook = hooks.OpenRewardPopup.Register([this](const SpinRewardItem& result, bool spinFree) { opened.push_back({result, spinFree}); });
+        videoReadyHook = hooks.CheckReloadVideo.Register([](std::function<void()> ready) { ready(); });
+        showVideoHook = hooks.ShowVideo.Register([this](std::function<void(bool)> completion, std::function<void()> failure) {
             videoDone = std::move(completion);
             videoFailed = std::move(failure);
-        };
+        });
         spin = &test.world().CreateObject("Spin").AddComponent<SpinManager>();
         test.Step();  // Start
         GameSetting::SetFakeSpecialTree(false);
@@ -65,6 +65,9 @@ protected:
     SpinManager* spin = nullptr;
     SpinData wheel;
     std::vector<Opened> opened;
+    HookRegistration popupHook;
+    HookRegistration videoReadyHook;
+    HookRegistration showVideoHook;
     std::function<void(bool)> videoDone;
     std::function<void()> videoFailed;
 };
@@ -214,10 +217,10 @@ TEST_F(SpinTest, AFailedVideoResumesTheReloadWithoutASpin) {
         testing_support::TestWorld world;
         Scene here(world);
         TreeManager::InitInstance();
-        SpinCollaborators::Get().CheckReloadVideo = [](std::function<void()> ready) { ready(); };
+        const HookRegistration hook4 = SpinCollaborators::Get().CheckReloadVideo.Register([](std::function<void()> ready) { ready(); });
         std::function<void()> failed;
-        SpinCollaborators::Get().ShowVideo = [&](std::function<void(bool)>, std::function<void()> failure) { failed = failure; };
-        SpinCollaborators::Get().OpenRewardPopup = [](const SpinRewardItem&, bool) {};
+        const HookRegistration hook5 = SpinCollaborators::Get().ShowVideo.Register([&](std::function<void(bool)>, std::function<void()> failure) { failed = failure; });
+        const HookRegistration hook6 = SpinCollaborators::Get().OpenRewardPopup.Register([](const SpinRewardItem&, bool) {});
         SpinManager& wheelOwner = world.world().CreateObject("Spin").AddComponent<SpinManager>();
         world.Step();
         SpinData one;
@@ -257,11 +260,11 @@ TEST_F(SpinTest, TheBadgeAndTheBirdFollowTheWheel) {
     std::vector<bool> badge;
     int birdsSent = 0;
     SpinCollaborators& hooks = SpinCollaborators::Get();
-    hooks.CanShowNotification = [] { return true; };
-    hooks.SpinPanelOpen = [] { return false; };
-    hooks.UpdateSpinNotification = [&](bool shown) { badge.push_back(shown); };
-    hooks.BirdFlying = [] { return true; };
-    hooks.DiedBySpin = [&] { ++birdsSent; };
+    const HookRegistration hook7 = hooks.CanShowNotification.Register([] { return true; });
+    const HookRegistration hook8 = hooks.SpinPanelOpen.Register([] { return false; });
+    const HookRegistration hook9 = hooks.UpdateSpinNotification.Register([&](bool shown) { badge.push_back(shown); });
+    const HookRegistration hook10 = hooks.BirdFlying.Register([] { return true; });
+    const HookRegistration hook11 = hooks.DiedBySpin.Register([&] { ++birdsSent; });
     spin->UpdateUI();
     Wheel(2, 1);
     spin->Spin();
