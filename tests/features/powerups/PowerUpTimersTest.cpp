@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "features/powerups/PowerUpCollaborators.h"
+#include "shell/TutorialManager.h"
 #include "tests/features/powerups/PowerUpFixture.h"
 
 namespace powerup_test {
@@ -234,6 +235,44 @@ TEST_F(Timers, AnEffectThatEndedWhileTheGameWasClosedEndsOnceOnTheFirstFrame) {
     EXPECT_EQ(restarted.activations, 0);
     EXPECT_FALSE(bee.EffectRunning() || GameSetting::beLikeBeeActive);
     EXPECT_TRUE(bee.Recharging());
+}
+
+}  // namespace
+}  // namespace powerup_test
+
+namespace powerup_test {
+namespace {
+
+struct Step : TutorialStep {
+    void Activate() override {}
+    void DeActivate() override {}
+    bool CanShow() override { return true; }
+};
+
+TEST(MiracleRainTutorial, TheEndOfTheRainHandsTheTutorialOnUnlessTheTabBarIsHidden) {
+    for (bool tabBarHidden : {false, true}) {
+        testing_support::TestWorld test;
+        Scene scene(test);
+        TutorialManager& tutorial = test.world().CreateObject("TutorialManager").AddComponent<TutorialManager>();
+        for (TutorialType type : {TutorialType::LookYourBoosterIsActive, TutorialType::UpgradeBooster}) {
+            engine::GameObject& object = test.world().CreateObject("Step");
+            object.SetActive(false);
+            Step& step = object.AddComponent<Step>();
+            step.type = type;
+            tutorial.tutorialSteps.emplace_back(&step);
+        }
+        test.Step();
+        tutorial.Activate(TutorialType::LookYourBoosterIsActive);
+        PowerUpCollaborators& hooks = PowerUpCollaborators::Get();
+        const HookRegistration view = hooks.ViewActivate.Register([](PowerUpType) {});
+        const HookRegistration tabBar = hooks.TabBarHidden.Register([tabBarHidden] { return tabBarHidden; });
+        PowerUpManager::InitInstance();
+        PowerUpManager::Instance()->Get<MiracleRainPowerUp>()->Activate(false);
+        test.AdvanceClock(5.5);
+        test.Step();
+        EXPECT_EQ(tutorial.currentTutorialType, tabBarHidden ? TutorialType::None : TutorialType::UpgradeBooster)
+            << (tabBarHidden ? "hidden" : "shown");
+    }
 }
 
 }  // namespace
