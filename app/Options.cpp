@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/device/DesktopAdNetwork.h"
 #include "engine/text/NumberText.h"
 
 namespace {
@@ -47,6 +48,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--scene") {
             if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
             options.sceneName = argv[++i];
+        } else if (arg == "--ads") {
+            if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
+            options.ads = argv[++i];
+            if (!engine::ParseAdFill(options.ads)) {
+                error = "--ads needs fill, nofill, fail, offline or instant, not " + options.ads;
+                return std::nullopt;
+            }
         } else if (arg == "--script") {
             if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
             options.scriptPath = argv[++i];
@@ -67,6 +75,7 @@ std::string UsageText() {
            "  --seed N           seed the random source, for reproducible runs\n"
            "  --script FILE      play the steps of a replay script (at most 1 MiB; see the README)\n"
            "  --scene NAME       start in another scene (developers: UiTest)\n"
+           "  --ads MODE         the desktop ads: fill (default), nofill, fail, offline, instant\n"
            "  --help             this text\n";
 }
 

@@ -12,6 +12,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string scriptPath;
     std::string sceneName;  // start in this registered scene instead of the first one (developers)
+    std::string ads = "fill";  // how the desktop ad network behaves: fill, nofill, fail, offline, instant
     bool help = false;
 };
 

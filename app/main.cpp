@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "content/Content.h"
+#include "content/ads/AdStandInView.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/HeadlessLoop.h"
 #include "engine/app/QuitSignals.h"
@@ -17,6 +18,7 @@
 #include "engine/app/WindowLoop.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/random/RandomSource.h"
@@ -71,6 +73,8 @@ Game MakeGame(const Options& options, std::unique_ptr<engine::Preferences> save)
         game.world->random().SeedFromTime();
     }
     content::RegisterContent(*game.world);
+    game.world->GetSystem<engine::DesktopDevice>().ads().SetFill(*engine::ParseAdFill(options.ads));
+    content::ads::InstallDeviceLook(*game.world);
     const std::string& first = options.sceneName.empty() ? std::string(content::kFirstScene) : options.sceneName;
     if (!game.world->scenes().LoadSceneNow(first)) game.world->scenes().LoadSceneNow(content::kFirstScene);
     return game;

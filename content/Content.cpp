@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "engine/core/World.h"
+#include "content/dev/AdsTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
@@ -14,6 +15,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
+    world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
 }
 
 }  // namespace content
