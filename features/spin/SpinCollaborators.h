@@ -4,8 +4,9 @@
 // hook means that part is not in the scene: the wheel then takes the answer that blocks nothing (the
 // tap gate open, no bird, no video, no badges). Every new World starts with every hook empty.
 //
-// - The ad manager: CheckReloadVideo(ready) runs `ready` once a rewarded video can be shown;
-//   ShowVideo(completion, failure) shows it and reports (completion(true) when rewarded).
+// - The rewarded video: CheckReloadVideo(ready) runs `ready` once a video can be shown;
+//   ShowVideo(completion, failure) shows it and reports (completion(true) when rewarded). While these
+//   two are empty the wheel asks AdsGameManager itself (no ad manager: no video spin).
 // - The game-scene bootstrap's tap gate: IsCanClick, StartWaitForCanClick(label).
 // - The tab bar: SetTabCanClose(allowed); SpinPanelOpen (the spin panel is the open one).
 // - The badges: CanShowNotification (the tutorial is done); UpdateSpinNotification(shown).

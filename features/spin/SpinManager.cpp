@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdsGameManager.h"
 #include "ads/FirebaseEventName.h"
 #include "ads/MyFirebase.h"
 #include "board/BoardManager.h"
@@ -157,10 +158,13 @@ void SpinManager::Spin() {
 void SpinManager::SpinFromVideo() {
     if (spinning) return;
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (!scene.CheckReloadVideo.IsSet()) return;  // no ad manager in the scene: no video
-    scene.CheckReloadVideo([self = engine::Ref<SpinManager>(*this)] {
-        if (SpinManager* spin = self.Get()) spin->OnVideoReady();
-    });
+    if (scene.CheckReloadVideo.IsSet()) {
+        scene.CheckReloadVideo([self = engine::Ref<SpinManager>(*this)] {
+            if (SpinManager* spin = self.Get()) spin->OnVideoReady();
+        });
+    } else if (BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get()) {
+        ads->CheckReloadVideo(Callback<>(*this, &SpinManager::OnVideoReady), {});
+    }
 }
 
 void SpinManager::OnVideoReady() {
@@ -168,26 +172,32 @@ void SpinManager::OnVideoReady() {
     spinRemainingtime = timer->GetTimeLeftSeconds();
     timer->Invalidate();
     const SpinCollaborators& scene = SpinCollaborators::Get();
-    if (!scene.ShowVideo.IsSet()) {
-        watchVideoFailed = true;
+    if (scene.ShowVideo.IsSet()) {
+        const engine::Ref<SpinManager> self(*this);
+        scene.ShowVideo(
+            [self](bool rewarded) {
+                if (SpinManager* spin = self.Get()) spin->OnVideoWatched(rewarded);
+            },
+            [self] {
+                if (SpinManager* spin = self.Get()) spin->OnVideoFailed();
+            });
+    } else if (BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get()) {
+        ads->ShowVideo(Callback<bool>(*this, &SpinManager::OnVideoWatched), Callback<>(*this, &SpinManager::OnVideoFailed));
+    } else {
+        OnVideoFailed();
+    }
+}
+
+void SpinManager::OnVideoWatched(bool rewarded) {
+    if (!rewarded) {
+        OnVideoFailed();
         return;
     }
-    const engine::Ref<SpinManager> self(*this);
-    scene.ShowVideo(
-        [self](bool rewarded) {
-            SpinManager* spin = self.Get();
-            if (spin == nullptr) return;
-            if (rewarded) {
-                engine::Log::Error("Spin video");
-                spin->spinCompletedFromVideo = true;
-            } else {
-                spin->watchVideoFailed = true;
-            }
-        },
-        [self] {
-            if (SpinManager* spin = self.Get()) spin->watchVideoFailed = true;
-        });
+    engine::Log::Error("Spin video");
+    spinCompletedFromVideo = true;
 }
+
+void SpinManager::OnVideoFailed() { watchVideoFailed = true; }
 
 // --- the result -----------------------------------------------------------------------------------
 

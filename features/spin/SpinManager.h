@@ -118,6 +118,8 @@ private:
     enum class Completion { Free, Video };
 
     void OnVideoReady();
+    void OnVideoWatched(bool rewarded);
+    void OnVideoFailed();
     void MakeCountdown(bool forceInit);
     void ResumeCountdown();
     void OnCountdownUpdate();
