@@ -25,13 +25,16 @@
 //   extra spin (AddenSpin) makes the free spin available again at once ("ShowAdsClaimKey"
 //   unchanged); any other result sets "ShowAdsClaimKey", opens the reward popup (spin free) and
 //   starts the countdown for the tuning's TimeToSpinReload seconds -> RemainingWithVideo.
-//   "VideoCountKey" = 1 either way.
-// - Video spin (SpinFromVideo): ignored while turning. When a video is ready the countdown's whole
-//   time left is kept and the countdown cancelled; the video's reward turns the wheel on the next
-//   frame, its failure resumes the countdown. The video spin's completion resumes the countdown with
-//   the seconds kept, clears "ShowAdsClaimKey"; an extra spin then cancels it -> ReadyToSpin, any
-//   other result opens the popup (spin not free) and sets "VideoCountKey" = 0. A countdown resumed
-//   with no whole second left makes the free spin available at once instead of waiting for good.
+//   "VideoCountKey" = 1 either way. Without a reward popup in the scene the result is logged and
+//   dropped, and waitingToShowRewardPopup is cleared (nothing would ever clear it).
+// - Video spin (SpinFromVideo): ignored while turning. The video comes through the collaborators'
+//   hooks, else AdsGameManager; with neither nothing happens. When a video is ready the countdown's
+//   whole time left is kept and the countdown cancelled; the video's reward turns the wheel on the
+//   next frame, its failure resumes the countdown (so does a video spin that cannot turn). The video
+//   spin's completion resumes the countdown with the seconds kept and clears "ShowAdsClaimKey"; an
+//   extra spin then cancels it -> ReadyToSpin, any other result opens the popup (spin not free) and
+//   sets "VideoCountKey" = 0. A countdown resumed with no whole second left makes the free spin
+//   available at once instead of waiting for good.
 // - ReceiveSpinValue(x2) grants the non-coin part of the result: a card to the tree drawn when the
 //   segment was chosen, or the power-up's effect (ActivateXn(2) when doubled, else Activate(false))
 //   and its recharge (StartWaiting).
