@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
 #include "content/dev/PopupTestScene.h"
+#include "content/dev/SettingsTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
@@ -16,6 +17,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
+    RegisterSettingsTestScenes(world);
 }
 
 }  // namespace content
