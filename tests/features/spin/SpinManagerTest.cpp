@@ -241,6 +241,33 @@ TEST_F(SpinTest, AFailedVideoResumesTheReloadWithoutASpin) {
     }
 }
 
+TEST_F(SpinTest, NoResultIsLeftPendingForGood) {
+    // A video spin whose wheel cannot turn gives the reload back.
+    Wheel(8, 2, SpinType::ActiveAntiBug);
+    spin->Spin();
+    Settle();
+    spin->SetWaitingToShowRewardPopup(false);  // the popup's claim
+    test.AdvanceClock(10.5);
+    spin->SpinFromVideo();
+    Wheel(0, -1);
+    videoDone(true);
+    test.Step();
+    EXPECT_FALSE(spin->Spinning() || spin->WaitingToShowRewardPopup());
+    ASSERT_TRUE(spin->timer->isActive);
+    EXPECT_EQ(spin->spinState, SpinManager::SpinState::RemainingWithVideo);
+
+    // A result with no popup to show it does not keep the game waiting for its claim.
+    popupHook.Reset();
+    test.AdvanceClock(20);
+    test.Step();
+    Wheel(1, 0, SpinType::ActiveBeLikeBee);
+    engine::LogCapture log;
+    spin->Spin();
+    Settle();
+    EXPECT_FALSE(spin->WaitingToShowRewardPopup());
+    EXPECT_TRUE(log.Contains("no reward popup"));
+}
+
 TEST_F(SpinTest, APowerUpResultRunsItsEffectAndRecharge) {
     struct Case {
         bool x2;
