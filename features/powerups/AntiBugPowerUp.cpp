@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardView.h"
 #include "features/powerups/AntiBugUpgrader.h"
 #include "features/powerups/PowerUpCollaborators.h"
 #include "framework/EventDispacher.h"
@@ -22,7 +23,11 @@ std::unique_ptr<Upgrader> AntiBugPowerUp::MakeUpgrader() const { return std::mak
 
 void AntiBugPowerUp::ApplyEffect(float particleTime) {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
-    scene.BoardActivateAntiBug();
+    if (scene.BoardActivateAntiBug.IsSet()) {
+        scene.BoardActivateAntiBug();
+    } else if (BoardView* board = BoardView::instance.Get()) {
+        board->ActivateAntiBug();
+    }
     if (scene.ViewActivate.IsSet()) {
         scene.ViewActivate(PowerUpType::AntiBug);
         scene.ActivateParticle(PowerUpType::AntiBug, particleTime);
@@ -33,7 +38,11 @@ void AntiBugPowerUp::ApplyEffect(float particleTime) {
 void AntiBugPowerUp::DeActivate() {
     PowerUpCollaborators& scene = PowerUpCollaborators::Get();
     GameSetting::antiBugActive = false;
-    scene.BoardDeActivateAntiBug();
+    if (scene.BoardDeActivateAntiBug.IsSet()) {
+        scene.BoardDeActivateAntiBug();
+    } else if (BoardView* board = BoardView::instance.Get()) {
+        board->DeActivateAntiBug();
+    }
     if (scene.ViewActivate.IsSet()) {
         scene.ViewDeActivate(PowerUpType::AntiBug);
         scene.DeActivateParticle(PowerUpType::AntiBug);

@@ -12,8 +12,8 @@
 //   controller exists" reads as ViewActivate being registered: the tutorial hand-off at the end of
 //   Miracle Rain also waits for it.
 // - The indicator row (PowerUpActivatorManager) answers StartWaitingIndicator(kind).
-// - The board view answers BoardActivateAntiBug / BoardDeActivateAntiBug (every tree view passes
-//   Anti Bug on to its bug).
+// - BoardActivateAntiBug / BoardDeActivateAntiBug: every tree view passes Anti Bug on to its bug.
+//   While they are empty Anti Bug tells BoardView::instance itself (no board view: nothing).
 // - The developer frame counter answers ResetCalculatorFps / EndCalculatorFps.
 // - The tab bar answers TabBarHidden (its state is Hide); the badges answer
 //   UpdatePowerupNotification (the power-up tab's red dot shown or hidden).
