@@ -4,6 +4,7 @@
 
 #include "board/BoardView.h"
 #include "content/board/BoardTemplates.h"
+#include "content/features/PowerUpPanel.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupKit.h"
@@ -15,11 +16,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/powerups/PowerUpManager.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
@@ -85,6 +88,22 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     return overlay;
 }
 
+// The power-up registry comes with the bootstrap and is saved with the save-all.
+void PlugPowerUpRegistry() {
+    Bootstrap::collaborators.InitPowerUps = [] { PowerUpManager::InitInstance(); };
+    Bootstrap::savers.SavePowerUps = [] {
+        PowerUpManager* registry = PowerUpManager::Instance();
+        if (registry != nullptr && !registry->Save()) engine::Log::Error("Bootstrap SaveGame: the power-ups could not be saved");
+    };
+}
+
+// The content area of a tab panel's card, where its feature puts its rows.
+GameObject* PanelContent(GameObject* panel) {
+    if (panel == nullptr) return nullptr;
+    GameObject* content = panel->Find("Frame/Content");
+    return content != nullptr ? content : panel;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -110,6 +129,7 @@ void BuildGameScene(engine::World& world) {
     tutorial.tutorialGroup = tutorialGroup;
     BaseScene& scene = world.CreateObject("Scene").AddComponent<BaseScene>();
     scene.canvas = popupCanvas;
+    PlugPowerUpRegistry();
     Bootstrap& bootstrap = world.CreateObject("Bootstrap").AddComponent<Bootstrap>();
     bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
     CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
@@ -122,6 +142,8 @@ void BuildGameScene(engine::World& world) {
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
+    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
+    features::BuildEffectIndicators(hudRoot);
     menu.scrollRect = board.mScrollRect;
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
