@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "content/features/FeatureLook.h"
@@ -162,11 +163,11 @@ void PaintWheel(Bitmap& b, int segments) {
         float angle = std::atan2(x - c, c - y) + step / 2;
         if (angle < 0) angle += 2 * kPi;
         const int wedge = static_cast<int>(angle / step) % segments;
-        const float edge = std::abs(std::fmod(angle, step));
-        const bool seam = edge < 0.012f * c / (std::hypot(x - c, y - c) + 1) * 40;
-        if (seam) return Color::Bytes(255, 250, 236);
+        const float radius = std::hypot(x - c, y - c);
+        const float edge = std::fmod(angle, step);
+        if (std::min(edge, step - edge) * radius < 3.0f) return Color::Bytes(255, 250, 236);  // the white seam
         const Color tint = kTints[static_cast<size_t>(wedge % (segments % 2 == 0 ? 4 : 3))];
-        const float shade = 0.82f + 0.18f * std::hypot(x - c, y - c) / c;
+        const float shade = 0.82f + 0.18f * radius / c;
         return Color(tint.r * shade, tint.g * shade, tint.b * shade, 1.0f);
     });
 }
@@ -204,7 +205,8 @@ void PaintHub(Bitmap& b) {
 
 std::string WheelSpriteFor(int segments) {
     const std::string name = std::string(kWheelSprite) + std::to_string(segments);
-    if (engine::Sprites::Find(name) == nullptr) {
+    static std::set<int> painted;  // sprites live for the process, as the other recipes
+    if (painted.insert(segments).second) {
         engine::Sprites::Register(name, 720, 720, [segments](Bitmap& b) { PaintWheel(b, segments); });
     }
     return name;

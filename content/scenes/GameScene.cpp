@@ -5,6 +5,8 @@
 #include "board/BoardView.h"
 #include "content/board/BoardTemplates.h"
 #include "content/features/PowerUpPanel.h"
+#include "content/features/SpinPanel.h"
+#include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupKit.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "features/powerups/PowerUpManager.h"
+#include "features/spin/SpinManager.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
@@ -97,6 +100,25 @@ void PlugPowerUpRegistry() {
     };
 }
 
+// The tab bar and the menu reach the wheel through the scene's links.
+void LinkSpinWheel() {
+    GameSceneLinks& links = GameSceneLinks::Get();
+    links.Spinning = [] {
+        const SpinManager* wheel = SpinManager::instance.Get();
+        return wheel != nullptr && wheel->Spinning();
+    };
+    links.WaitingToShowRewardPopup = [] {
+        const SpinManager* wheel = SpinManager::instance.Get();
+        return wheel != nullptr && wheel->WaitingToShowRewardPopup();
+    };
+    links.SpinRandomTittleAnim = [] {
+        if (SpinManager* wheel = SpinManager::instance.Get()) wheel->RandomTittleAnim();
+    };
+    links.SpinResetWheel = [] {
+        if (SpinManager* wheel = SpinManager::instance.Get()) wheel->ResetWheel();
+    };
+}
+
 // The content area of a tab panel's card, where its feature puts its rows.
 GameObject* PanelContent(GameObject* panel) {
     if (panel == nullptr) return nullptr;
@@ -144,6 +166,8 @@ void BuildGameScene(engine::World& world) {
     menu.tabBar = tab;
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
     features::BuildEffectIndicators(hudRoot);
+    if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    LinkSpinWheel();
     menu.scrollRect = board.mScrollRect;
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
@@ -153,6 +177,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kHomeSceneName, BuildHomeScene);
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+    popups::RegisterSpinRewardPopupTemplate(world.templates());
 }
 
 }  // namespace content
