@@ -122,6 +122,7 @@ TEST(ReminderPlacement, TheWindowHoldsAcrossADaylightSavingChange) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
         const int64_t now = LocalTicks(10, c.hour, c.minute) - c.before * engine::kTicksPerSecond;
         const ChangingZone clock(now, now + 86400 * engine::kTicksPerSecond, c.before, c.after);
+        testing_support::TestWorld test;  // the random source
         const int64_t delay = ReminderPlacement(clock).Delay(2 * 86400, false, kWindow);
         const auto [local, day] = LocalMomentOf(clock, delay);
         EXPECT_GE(local, 11 * kHour);
