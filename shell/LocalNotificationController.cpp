@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/log/Log.h"
+#include "features/powerups/PowerUpManager.h"
 #include "framework/GameConfigManager.h"
 #include "shell/LocalNotificationCollaborators.h"
 #include "shell/ReminderPlacement.h"
@@ -19,13 +20,13 @@ const engine::StaticState::Registration resetInstance([] { LocalNotificationCont
 
 constexpr const char* kName = "LocalNotificationController";
 
-// A power-up time from its hook; 0 (no reminder for it) when nothing answers.
-int Seconds(const ModelHook<int()>& hook, const char* what) {
-    if (!hook.IsSet()) {
-        engine::Log::Info(std::string(kName) + ": no power-up registry answers " + what + "; taken as 0");
-        return 0;
-    }
-    return hook();
+// A power-up time: from its hook when one is registered, else from the power-up registry; 0 (no
+// reminder for it) when neither answers.
+int Seconds(const ModelHook<int()>& hook, int (PowerUpManager::*query)() const, const char* what) {
+    if (hook.IsSet()) return hook();
+    if (const PowerUpManager* registry = PowerUpManager::Instance()) return (registry->*query)();
+    engine::Log::Info(std::string(kName) + ": no power-up registry answers " + what + "; taken as 0");
+    return 0;
 }
 
 const NotificationData* RandomOf(const std::vector<NotificationData>& texts, const char* what) {
@@ -88,7 +89,8 @@ int64_t LocalNotificationController::GetDelayTime(int64_t delaySecond, bool igno
 }
 
 int64_t LocalNotificationController::GetBugDelayTime() const {
-    const int antiBugLeft = Seconds(LocalNotificationCollaborators::Get().AntibugActivateTime, "AntibugActivateTime");
+    const int antiBugLeft = Seconds(LocalNotificationCollaborators::Get().AntibugActivateTime,
+                                    &PowerUpManager::AntibugActivateTime, "AntibugActivateTime");
     return ReminderPlacement(world().clock()).DelayBeforeNextStart(antiBugLeft, bugNotiValidTimes);
 }
 
@@ -170,13 +172,15 @@ void LocalNotificationController::InvokeNotifyWhenPause() {
     const LocalNotificationCollaborators& hooks = LocalNotificationCollaborators::Get();
     _listNotificationBooster.clear();
     InvokeBoosterNotify(MiracleRainNotificationId, config.miracleRainNotificationPercent,
-                        Seconds(hooks.MiracleRainRemainerTime, "MiracleRainRemainerTime"),
+                        Seconds(hooks.MiracleRainRemainerTime, &PowerUpManager::MiracleRainRemainerTime,
+                                "MiracleRainRemainerTime"),
                         config.miracleRainNotificationDelayTime, miracleRainNotificationData);
     InvokeBoosterNotify(AntiBugNotificationId, config.antiBugNotificationPercent,
-                        Seconds(hooks.AntiBugRemainerTime, "AntiBugRemainerTime"), config.antiBugNotificationDelayTime,
-                        antiBugNotificationData);
+                        Seconds(hooks.AntiBugRemainerTime, &PowerUpManager::AntiBugRemainerTime, "AntiBugRemainerTime"),
+                        config.antiBugNotificationDelayTime, antiBugNotificationData);
     InvokeBoosterNotify(BeLikeBeeNotificationId, config.beLikeBeeNotificationPercent,
-                        Seconds(hooks.BeLikeBeeRemainerTime, "BeLikeBeeRemainerTime"),
+                        Seconds(hooks.BeLikeBeeRemainerTime, &PowerUpManager::BeLikeBeeRemainerTime,
+                                "BeLikeBeeRemainerTime"),
                         config.beLikeBeeNotificationDelayTime, beLikeBeeNotificationData);
     const DataNotificationBooster* first = nullptr;
     for (const DataNotificationBooster& candidate : _listNotificationBooster) {

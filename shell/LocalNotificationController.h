@@ -10,7 +10,8 @@
 //   world.CreateObject("LocalNotificationController").AddComponent<LocalNotificationController>();
 // The texts below have the game's own defaults; a scene may replace them. The exit popup's confirm
 // calls instance->InvokeBugNotify() and then instance->BoosterAndEarningOfflineNotification(true).
-// The power-up times and the developer test switch come through LocalNotificationCollaborators.
+// The power-up times come from PowerUpManager (when it exists) and the developer test switch through
+// LocalNotificationCollaborators.
 //
 // Rules:
 // - Start: parse both window lists; cancel 99999, 88888, 77777, 66666, 55555, 44444, 33333 in that
@@ -68,7 +69,8 @@ public:
         {"Fresh air is waiting", "The oxygen bar is filling up. Come back and level up your grove."}};
     std::vector<NotificationData> bugNotificationDatas{
         {"Bugs in the grove!", "Bugs have settled on your trees. Tap them away before they eat your income."}};
-    NotificationData miracleRainNotificationData{"Miracle Rain is ready", "Let it rain on your trees for a burst of coins."};
+    NotificationData miracleRainNotificationData{"Miracle Rain is ready",
+                                                 "Let it rain on your trees for a burst of coins."};
     NotificationData antiBugNotificationData{"Anti Bug is ready", "Keep the bugs away from your trees."};
     NotificationData beLikeBeeNotificationData{"Be Like Bee is ready", "Triple what your trees produce for a while."};
     NotificationData spinReadyNotificationData{"Your free spin is ready", "Spin the wheel for a free reward!"};

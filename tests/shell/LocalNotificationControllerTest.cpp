@@ -12,7 +12,10 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallTime.h"
+#include "features/powerups/AntiBugPowerUp.h"
+#include "features/powerups/PowerUpManager.h"
 #include "framework/Excute.h"
+#include "framework/GameController.h"
 #include "framework/GameConfigManager.h"
 #include "shell/LocalNotificationCollaborators.h"
 #include "shell/TutorialManager.h"
@@ -134,6 +137,21 @@ TEST_F(LocalNotificationControllerTest, TheEarliestRechargeWinsAndNoRechargeMean
     service().ClearCalls();
     controller.InvokeNotifyWhenPause();
     EXPECT_EQ(SentCalls(), (std::vector<Sent>{{44444, 2 * kHour}, {66666, 4 * kHour + 600 + 2 * kHour}}));
+}
+
+TEST_F(LocalNotificationControllerTest, ThePowerUpRegistryAnswersWhenNoHookIsRegistered) {
+    test.world().CreateObject("GameController").AddComponent<GameController>();
+    PowerUpManager::InitInstance();
+    AntiBugPowerUp& antiBugPowerUp = *PowerUpManager::Instance()->Get<AntiBugPowerUp>();
+    antiBugPowerUp.StartWaiting();
+    SetLocalTime(9, 0);
+    auto& controller = Start();
+    const int recharge = PowerUpManager::Instance()->AntiBugRemainerTime();
+    ASSERT_GT(recharge, 0);
+    ASSERT_LT(recharge, 8 * kHour);  // so that the reminder still falls inside today's window
+    controller.InvokeNotifyWhenPause();
+    EXPECT_EQ(SentCalls(), (std::vector<Sent>{{44444, 2 * kHour}, {66666, 6 * kHour + recharge}}));
+    PowerUpManager::ReleaseInstance();
 }
 
 TEST_F(LocalNotificationControllerTest, ResumeCancelsThePowerUpAndQuitRemindersOnly) {
