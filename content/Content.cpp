@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
+#include "content/dev/BonusPopupTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/sound/Sounds.h"
@@ -16,6 +17,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
+    world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
 }
 
 }  // namespace content
