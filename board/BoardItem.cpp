@@ -35,8 +35,8 @@ void BoardItem::PersistentData::ReadMembers(RecordJsonReader& in) {
 }
 
 BoardItem::BoardItem(int rowIndex) : unLocked(rowIndex <= 1), index(rowIndex) {
-    slots.reserve(kSlotCount);
-    for (int slot = 0; slot < kSlotCount; ++slot) slots.emplace_back(slot);
+    slots.Reserve(kSlotCount);
+    for (int slot = 0; slot < kSlotCount; ++slot) slots.Add(std::make_shared<BoardItemSlot>(slot));
 }
 
 std::unique_ptr<AbstractPersistentData> BoardItem::GetPersistentData() const {
@@ -70,6 +70,21 @@ BoardItemSlot* BoardItem::GetSlot(const std::string& key) {
         if (slot.Key() == key) return &slot;
     }
     return nullptr;
+}
+
+std::shared_ptr<BoardItemSlot> BoardItem::GetSharedSlot(const std::string& key) const {
+    for (size_t position = 0; position < slots.size(); ++position) {
+        if (slots[position].Key() == key) return slots.Shared(position);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<BoardItemSlot> BoardItem::ReplaceSlot(int position, std::shared_ptr<BoardItemSlot> slot) {
+    if (slot == nullptr || position < 0 || position >= static_cast<int>(slots.size())) {
+        engine::Log::Error("BoardItem " + Key() + ": no slot to put at position " + std::to_string(position));
+        return nullptr;
+    }
+    return slots.Replace(static_cast<size_t>(position), std::move(slot));
 }
 
 int BoardItem::LevelUnlocked() const {

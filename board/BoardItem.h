@@ -16,6 +16,9 @@
 // - Its record (BoardItem+PersistentData: key, unlocked, canUnlockWithVideo, slots) always lists all
 //   four slots. Binding keeps the row's own position as its index: a record whose key differs is
 //   logged and its contents still applied.
+// - The slots are shared objects (SlotList). ReplaceSlot puts a new slot object in a position and
+//   leaves the old one as it was, so a view holding the old slot keeps seeing the old slot's tree,
+//   never the newcomer's. A missing slot or a position outside 0..3 is logged and changes nothing.
 
 #include <map>
 #include <memory>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "board/BoardItemSlot.h"
+#include "board/SlotList.h"
 #include "framework/AbstractPersistentData.h"
 #include "framework/IDataPersistent.h"
 
@@ -55,12 +59,16 @@ public:
     void SetUnLocked(bool value) { unLocked = value; }
     int Index() const { return index; }
     void SetIndex(int value) { index = value; }
-    std::vector<BoardItemSlot>& Slots() { return slots; }
-    const std::vector<BoardItemSlot>& Slots() const { return slots; }
+    SlotList& Slots() { return slots; }
+    const SlotList& Slots() const { return slots; }
     bool ShowUnlockVideoButton() const { return !dontShowUnlockVideoButton; }
     void SetShowUnlockVideoButton(bool value) { dontShowUnlockVideoButton = !value; }
 
     BoardItemSlot* GetSlot(const std::string& key);
+    // The slot object whose index text is `key`, as the pointer a view keeps; empty when none.
+    std::shared_ptr<BoardItemSlot> GetSharedSlot(const std::string& key) const;
+    // Puts `slot` at `position` (0..3) and hands back the slot object that stood there.
+    std::shared_ptr<BoardItemSlot> ReplaceSlot(int position, std::shared_ptr<BoardItemSlot> slot);
     int LevelUnlocked() const;
     double UnlockedCost() const;
     bool CanUnlock() const;
@@ -73,5 +81,5 @@ public:
 private:
     bool unLocked;
     int index;
-    std::vector<BoardItemSlot> slots;
+    SlotList slots;
 };

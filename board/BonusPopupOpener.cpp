@@ -3,6 +3,7 @@
 #include "board/LevelData.h"
 #include "board/LevelManager.h"
 #include "board/LevelUpBonusPopUp.h"
+#include "board/Seam.h"
 #include "board/TreeGrownPopup.h"
 #include "engine/log/Log.h"
 #include "framework/GameSetting.h"
@@ -10,6 +11,7 @@
 
 void BonusPopupOpener::Start() {
     levelUpHook_ = LevelData::collaborators.OpenLevelUpBonusPopup.Register([this] { OpenLevelUpBonusPopup(); });
+    Seam<TreeGrownOpener>::Register(*this);
 }
 
 void BonusPopupOpener::Fill(BonusPopup& popup) const {
@@ -30,14 +32,14 @@ bool BonusPopupOpener::OpenLevelUpBonusPopup() {
                                                }));
 }
 
-bool BonusPopupOpener::OpenTreeGrownPopup(double earning) {
+void BonusPopupOpener::OpenTreeGrownPopup(double earning) {
     BaseScene* scene = baseScene.Get();
     if (scene == nullptr) {
         engine::Log::Error("BonusPopupOpener: no popup owner; the tree-grown popup is not opened");
         GameSetting::WaittingToShowGrowPopup = false;
-        return false;
+        return;
     }
-    return scene->OpenPopup<TreeGrownPopup>(TreeGrownPopup::Path,
+    scene->OpenPopup<TreeGrownPopup>(TreeGrownPopup::Path,
                                             Callback<TreeGrownPopup&>(*this, [this, earning](TreeGrownPopup& popup) {
                                                 Fill(popup);
                                                 popup.OnOpen(earning);

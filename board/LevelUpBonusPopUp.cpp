@@ -12,6 +12,7 @@
 #include "framework/GameSetting.h"
 #include "framework/TaskUtil.h"
 #include "shell/BaseScene.h"
+#include "shell/RateController.h"
 
 using BaseCorvane::AdsGameManager;
 
@@ -110,20 +111,20 @@ void LevelUpBonusPopUp::OnGiftVideoResult(bool watched) {
 
 void LevelUpBonusPopUp::OnFading() {
     const bool videoTaken = videoReward;
-    if (!ReadPreference(Rate_Show_Key, true)) engine::Log::Info("Đã ấn button rate");
-    if (BaseScene* host = parentScene.Get()) {
-        TaskUtil::Schedule(*host, [videoTaken] { AfterClosed(videoTaken); }, fadeTime);
-    }
+    if (!RateController::RateShow()) engine::Log::Info("Đã ấn button rate");
+    engine::Component* host = RateController::instance.Get();
+    if (host == nullptr) host = parentScene.Get();
+    if (host != nullptr) TaskUtil::Schedule(*host, [videoTaken] { AfterClosed(videoTaken); }, fadeTime);
 }
 
 void LevelUpBonusPopUp::AfterClosed(bool videoTaken) {
     AdsGameManager* ads = AdsGameManager::Instance.Get();
     const bool adAllowed = ads != nullptr && !videoTaken && ads->CanShowAdsLevelUp();
-    if (ReadPreference(Rate_Show_Key, true)) {
+    if (RateController::RateShow()) {
         if (adAllowed && ads->IsDelayShowInterstitial() && ads->IsInterstitialReady()) {
             ads->ShowInterstitialWithCheckDelayTime({});
-        } else {
-            collaborators.CheckAndShowRatePopup();
+        } else if (RateController* rate = RateController::instance.Get()) {
+            rate->CheckAndShowRatePopup();
         }
         return;
     }

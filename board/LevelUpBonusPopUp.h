@@ -15,11 +15,11 @@
 // named, 0.1 s later collaborators.OpenVideoTreeGift runs (the gift popup's owner queues its popup,
 // which later reopens this one with currentLevelUpBonus), and this popup closes at once unpaid.
 //
-// After closing (at the moment of the fade, fadeTime later, on a host that outlives the popup —
-// the scene's popup owner):
+// After closing (at the moment of the fade, fadeTime later, hosted by the rate controller, which
+// outlives the popup; without one, by the scene's popup owner, and the rate check is left out):
 // - "Rate_Show_Key" true: with no video reward, CanShowAdsLevelUp, the pacing gate open and an
 //   interstitial loaded, ShowInterstitialWithCheckDelayTime runs; otherwise
-//   collaborators.CheckAndShowRatePopup (the rate prompt's check).
+//   RateController::CheckAndShowRatePopup (the rate prompt's check).
 // - "Rate_Show_Key" false: "Đã ấn button rate" is logged at once; the scheduled step shows the
 //   interstitial through ShowInterstitialWithCheckDelayTime when there was no video reward and
 //   CanShowAdsLevelUp holds, and does nothing otherwise.
@@ -35,18 +35,13 @@ class LevelUpBonusPopUp : public BonusPopup {
 public:
     static constexpr const char* Path = "Popups/LevelUpBonusPopup";
     static constexpr const char* KEY_SPECIAL_REWARD_POPUP_LEVEL_UP = "KEY_SPECIAL_REWARD_POPUP_LEVEL_UP";
-    static constexpr const char* Rate_Show_Key = "Rate_Show_Key";
     static constexpr float kGiftPopupDelay = 0.1f;
 
     // What the popup asks of parts that may not be in the scene; each owner keeps its ticket.
     struct Collaborators {
         ModelHook<void()> OpenVideoTreeGift{"LevelUpBonusPopUp.OpenVideoTreeGift"};
-        ModelHook<void()> CheckAndShowRatePopup{"LevelUpBonusPopUp.CheckAndShowRatePopup"};
 
-        void Clear() {
-            OpenVideoTreeGift.Clear();
-            CheckAndShowRatePopup.Clear();
-        }
+        void Clear() { OpenVideoTreeGift.Clear(); }
     };
     static Collaborators collaborators;
 

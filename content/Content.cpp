@@ -2,9 +2,14 @@
 
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
+#include "content/dev/BoardTestScene.h"
 #include "content/dev/BonusPopupTestScene.h"
 #include "content/dev/PopupTestScene.h"
+#include "content/dev/SettingsTestScene.h"
+#include "content/dev/ScrollTestScene.h"
+#include "content/dev/TreeGalleryScene.h"
 #include "content/dev/UiTestScene.h"
+#include "content/looks/TreeLooks.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
 
@@ -12,11 +17,17 @@ namespace content {
 
 void RegisterContent(engine::World& world) {
     RegisterSounds();
+    // The looks of things: painted sprites and rigs, under the names the design data uses.
+    looks::RegisterTreeLooks();
     // The first scene stays empty until the loader and the game's scenes exist.
     world.scenes().Register(kFirstScene, [](engine::World&) {});
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);
+    RegisterSettingsTestScenes(world);
+    world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
+    world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
+    world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
     world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
 }
 

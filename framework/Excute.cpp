@@ -1,5 +1,7 @@
 #include "framework/Excute.h"
 
+#include "board/BoardView.h"
+
 #include <algorithm>
 
 #include "engine/core/StaticState.h"
@@ -43,4 +45,12 @@ void Excute::TickTimers() {
     timerScratch_.assign(timer.begin(), timer.end());
     for (auto entry = timerScratch_.rbegin(); entry != timerScratch_.rend(); ++entry) (*entry)->LocalUpdate();
     timerScratch_.clear();
+}
+
+void Excute::StartAutoTapOptimize() {
+    if (BoardView* board = BoardView::instance.Get()) board->StartAutoTapOptimize();
+}
+
+void Excute::StopAutoTapOptimize() {
+    if (BoardView* board = BoardView::instance.Get()) board->StopAutoTapOptimize();
 }

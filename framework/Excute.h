@@ -37,6 +37,10 @@ public:
     void AddExcuteTimerItem(std::shared_ptr<Timer> item);
     void RemoveExcuteTimerItem(const Timer& item);
 
+    // Miracle Rain's start and end: the board view's auto-tap (and its buffed trees) start and stop.
+    // Without a board view in the scene they do nothing.
+    void StartAutoTapOptimize();
+    void StopAutoTapOptimize();
     // One pass over the running timers (what the pump's routine does every frame).
     void TickTimers();
 

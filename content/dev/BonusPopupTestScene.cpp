@@ -3,6 +3,7 @@
 #include "ads/AdsGameManager.h"
 #include "board/BonusPopupOpener.h"
 #include "board/LevelManager.h"
+#include "board/MoneyView.h"
 #include "board/TreeManager.h"
 #include "content/ads/AdStandInView.h"
 #include "content/ads/VideoLoadingOverlay.h"
@@ -18,14 +19,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "framework/EventDispacher.h"
-#include "framework/EventName.h"
 #include "framework/FlyViewManager.h"
 #include "framework/GameController.h"
-#include "framework/StringExtension.h"
 #include "publisher/AdsController.h"
 #include "publisher/OvHelperController.h"
 #include "shell/BaseScene.h"
+#include "shell/RateController.h"
 
 namespace content {
 namespace {
@@ -34,22 +33,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::UiFactory;
 namespace popups = content::popups;
-
-// The counter at the top: the wallet's balance, kept up to date.
-class DevCoinCounter : public engine::Component {
-public:
-    engine::Ref<engine::Text> text;
-    void Start() override {
-        if (const GameController* wallet = GameController::instance.Get()) Show(wallet->GetCoin());
-        EventDispacher<double>::AddListener(EventName::On_Coin_Changed, Callback<double>(*this, &DevCoinCounter::Show));
-    }
-    void OnDestroy() override {
-        EventDispacher<double>::RemoveListener(EventName::On_Coin_Changed, Callback<double>(*this, &DevCoinCounter::Show));
-    }
-    void Show(const double& coins) {
-        if (engine::Text* shown = text.Get()) shown->SetText(StringExtension::ToCurrency(coins));
-    }
-};
 
 // Puts the player at the test level and opens the level-up popup once everything has started.
 class BonusPopupDemo : public engine::Component {
@@ -76,12 +59,12 @@ void BuildAdStack(engine::World& world) {
 }
 
 // The coin counter on the top bar; returns the coin the reward coins fly to.
-engine::Image& BuildCounter(GameObject& canvas, DevCoinCounter& counter) {
+engine::Image& BuildCounter(GameObject& canvas, MoneyView& counter) {
     engine::Image& well = UiFactory::MakeImage(canvas, "CoinCounter", {420, 110}, Color::White(),
                                                engine::Sprites::Find(popups::kInsetSprite), {-230, 885});
     engine::Image& coin = UiFactory::MakeImage(well.gameObject(), "CoinIcon", {96, 96}, Color::White(),
                                                engine::Sprites::Find(popups::kCoinSprite), {-150, 0});
-    counter.text = UiFactory::MakeText(well.gameObject(), "Amount", "0", 60, {280, 90}, popups::palette::Ink,
+    counter.coinText = UiFactory::MakeText(well.gameObject(), "Amount", "0", 60, {280, 90}, popups::palette::Ink,
                                        engine::TextAnchor::MiddleCenter, {40, 0});
     return coin;
 }
@@ -93,10 +76,11 @@ void BuildBonusPopupTestScene(engine::World& world) {
     BuildAdStack(world);
     BuildSoundManager(world);
     world.CreateObject("GameController").AddComponent<GameController>();
+    world.CreateObject("RateController").AddComponent<RateController>();
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildGardenBackdrop(canvas);
-    DevCoinCounter& counter = world.CreateObject("DevCoinCounter").AddComponent<DevCoinCounter>();
+    MoneyView& counter = world.CreateObject("MoneyView").AddComponent<MoneyView>();
     engine::Image& coin = BuildCounter(canvas, counter);
 
     GameObject& flyLayer = UiFactory::MakeSortingCanvas(canvas, "FlyAnim", "FlyAnim", 0);
@@ -111,7 +95,7 @@ void BuildBonusPopupTestScene(engine::World& world) {
     BonusPopupOpener& opener = world.CreateObject("BonusPopupOpener").AddComponent<BonusPopupOpener>();
     opener.baseScene = scene;
     opener.coinFlyTarget = coin.transform();
-    opener.coinFlyText = *counter.text.Get();
+    opener.coinFlyText = *counter.coinText.Get();
 
     BonusPopupDemo& demo = world.CreateObject("BonusPopupDemo").AddComponent<BonusPopupDemo>();
     demo.opener = opener;

@@ -146,6 +146,31 @@ KitButton MakeVideoButton(GameObject& parent, std::string label, Vector2 positio
     return made;
 }
 
+KitButton MakeIconPillButton(GameObject& parent, std::string label, const char* iconSprite, Vector2 position,
+                             ButtonAction action, Vector2 size, Color tint, std::string name) {
+    // The label moves right by half the icon's room, and the icon sits just before the label's
+    // first letter, so icon and label stay centred together on the pill.
+    const float iconSize = size.y * 0.52f;
+    constexpr float kGap = 24;
+    const float labelOffset = (iconSize + kGap) / 2;
+    KitButton made = MakePill(parent, std::move(name), std::move(label), position, size, tint, labelOffset,
+                              std::move(action));
+    const float labelWidth = std::min(made.label->preferredWidth(), size.x - 60 - iconSize);
+    const float iconX = labelOffset - labelWidth / 2 - kGap - iconSize / 2;
+    Image& icon = UiFactory::MakeImage(made.button.gameObject(), "Icon", {iconSize, iconSize}, Color::White(),
+                                       engine::Sprites::Find(iconSprite), {iconX, 6});
+    icon.SetRaycastTarget(false);
+    icon.SetPreserveAspect(true);
+    return made;
+}
+
+KitButton MakeSpriteButton(GameObject& parent, std::string name, const char* sprite, Vector2 size, Vector2 position,
+                           ButtonAction action) {
+    RegisterPopupKitSprites();
+    Image& body = UiFactory::MakeImage(parent, std::move(name), size, Color::White(), engine::Sprites::Find(sprite), position);
+    return MakeBouncingButton(body, 110, std::move(action));
+}
+
 Text& MakeAmountText(GameObject& parent, std::string amount, Vector2 position, float width, const char* iconSprite) {
     Image& well = MakeSliced(parent, "Amount", kInsetSprite, {width, 150}, position);
     well.SetRaycastTarget(false);

@@ -24,6 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,6 +70,15 @@ engine::Text& MakeAmountText(engine::GameObject& parent, std::string amount, eng
 // A wrapped line or two of explanation ("Body").
 engine::Text& MakeBodyText(engine::GameObject& parent, std::string text, engine::Vector2 position,
                            engine::Vector2 size = {700, 130});
+// A pill like the primary button in any tint, with an icon (a sprite name) before its label.
+KitButton MakeIconPillButton(engine::GameObject& parent, std::string label, const char* iconSprite,
+                             engine::Vector2 position, ButtonAction action, engine::Vector2 size, engine::Color tint,
+                             std::string name);
+// A bouncing button drawn by one sprite, for controls whose look is their state: an on/off switch
+// (kSwitchOnSprite / kSwitchOffSprite, about 200 x 108) or a mode chip. The button's image is
+// `button.gameObject()`'s Image; swap its sprite to show a new state.
+KitButton MakeSpriteButton(engine::GameObject& parent, std::string name, const char* sprite, engine::Vector2 size,
+                           engine::Vector2 position, ButtonAction action);
 // An icon (a kit sprite name), on a warm glow when asked ("Icon", the glow "IconGlow").
 engine::Image& MakeIcon(engine::GameObject& parent, const char* sprite, engine::Vector2 size, engine::Vector2 position,
                         bool glow = true);

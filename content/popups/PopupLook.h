@@ -24,6 +24,7 @@ inline constexpr engine::Color LabelShadow = engine::Color::Bytes(40, 80, 20, 15
 inline constexpr engine::Color Gold = engine::Color::Bytes(250, 198, 52);
 inline constexpr engine::Color GoldRim = engine::Color::Bytes(214, 146, 26);
 inline constexpr engine::Color Glow = engine::Color::Bytes(255, 232, 140);
+inline constexpr engine::Color SwitchOff = engine::Color::Bytes(196, 184, 166);
 }  // namespace palette
 
 // Sprite names.
@@ -38,6 +39,8 @@ inline constexpr const char* kGlowSprite = "PopupKit/Glow";        // soft round
 inline constexpr const char* kLeafSprite = "PopupKit/Leaf";
 inline constexpr const char* kCoinSprite = "PopupKit/Coin";
 inline constexpr const char* kPlayVideoSprite = "PopupKit/PlayVideo";
+inline constexpr const char* kSwitchOnSprite = "PopupKit/SwitchOn";    // green track, knob right
+inline constexpr const char* kSwitchOffSprite = "PopupKit/SwitchOff";  // grey track, knob left
 
 // Registers the kit's sprites with engine::Sprites (painted on first use; later calls do nothing).
 void RegisterPopupKitSprites();

@@ -175,6 +175,36 @@ void PaintPlayVideo(Bitmap& b) {
     PaintShape(b, triangle, Color::Bytes(222, 120, 10));
 }
 
+// An on/off switch: a rounded track with a round knob. On is the kit's green with the knob at the
+// right and a light bar mark; off is a muted grey with the knob at the left and a ring mark.
+void PaintSwitch(Bitmap& b, bool on) {
+    const float w = static_cast<float>(b.width);
+    const float h = static_cast<float>(b.height);
+    const float r = h / 2 - 4;
+    const Color track = on ? palette::PrimaryButton : palette::SwitchOff;
+    const Color trackLip = on ? palette::Rim : Color::Bytes(150, 138, 122);
+    auto body = [=](float x, float y) { return RoundedBoxDistance(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, r + 2); };
+    PaintShape(b, body, trackLip);
+    PaintShape(b, [=](float x, float y) { return RoundedBoxDistance(x, y, w / 2, h / 2 + 2, w / 2 - 6, h / 2 - 8, r - 4); },
+               VerticalGradient(Color::Lerp(track, Color::Black(), 0.12f), track, 6, h * 0.6f));
+    const float knobX = on ? w - h / 2 : h / 2;
+    const float markX = on ? h / 2 + 6 : w - h / 2 - 6;
+    if (on) {
+        PaintShape(b, [=](float x, float y) { return CapsuleDistance(x, y, markX, h / 2 - 16, markX, h / 2 + 16, 5); },
+                   kWhite.WithAlpha(0.9f));
+    } else {
+        PaintShape(b, [=](float x, float y) { return std::fabs(CircleDistance(x, y, markX, h / 2, 14)) - 4.0f; },
+                   Color::Bytes(120, 108, 94, 200));
+    }
+    PaintHalo(b, [=](float x, float y) { return CircleDistance(x, y, knobX, h / 2 + 4, r - 6); }, Color(0, 0, 0), 0.3f,
+              -2.0f, 8.0f);
+    PaintShape(b, [=](float x, float y) { return CircleDistance(x, y, knobX, h / 2, r - 6); },
+               VerticalGradient(kWhite, Color::Bytes(236, 232, 224), 10, h - 10));
+}
+
+void PaintSwitchOn(Bitmap& b) { PaintSwitch(b, true); }
+void PaintSwitchOff(Bitmap& b) { PaintSwitch(b, false); }
+
 void Nine(const char* name, int width, int height, void (*paint)(Bitmap&), float border) {
     engine::Sprites::Register(name, width, height, paint);
     engine::Sprites::SetBorder(name, border, border, border, border);
@@ -195,6 +225,8 @@ void RegisterPopupKitSprites() {
         engine::Sprites::Register(kLeafSprite, 160, 160, PaintLeaf);
         engine::Sprites::Register(kCoinSprite, 112, 112, PaintCoin);
         engine::Sprites::Register(kPlayVideoSprite, 104, 80, PaintPlayVideo);
+        engine::Sprites::Register(kSwitchOnSprite, 200, 108, PaintSwitchOn);
+        engine::Sprites::Register(kSwitchOffSprite, 200, 108, PaintSwitchOff);
         return true;
     }();
     (void)registered;

@@ -454,3 +454,47 @@ TEST_F(BoardTest, TheRowCountAndTheLevelAreFlushedWhereTheyAreWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view keeps the slot object it was bound to; a drop or a swap puts a new object in the row.
+TEST_F(BoardTest, ReplacingASlotLeavesTheOldObjectShowingItsOwnTree) {
+    Tree& first = Species(0);
+    Tree& second = Species(1);
+    first.Plant();
+    second.Plant();
+    BoardManager& board = *BoardManager::Instance();
+    BoardItem& row = *board.boardItems[1];
+    PlantIn(1, 2, first);
+    const std::shared_ptr<BoardItemSlot> heldByView = row.GetSharedSlot("2");
+    ASSERT_EQ(heldByView.get(), &row.Slots()[2]);
+
+    auto newcomer = std::make_shared<BoardItemSlot>(2);
+    newcomer->AddTree(std::make_shared<PlantTree>(&second, second.Seed()));
+    const std::shared_ptr<BoardItemSlot> replaced = row.ReplaceSlot(2, newcomer);
+
+    EXPECT_EQ(replaced, heldByView);
+    EXPECT_EQ(heldByView->GetPlantTree()->tree, &first);  // the view is not silently shown another tree
+    EXPECT_EQ(row.Slots()[2].GetPlantTree()->tree, &second);
+    EXPECT_EQ(row.GetSlot("2"), newcomer.get());
+    EXPECT_FALSE(board.GetBoardItemSlotIndex(*heldByView));
+    ASSERT_TRUE(board.GetBoardItemSlotIndex(*newcomer));
+    EXPECT_EQ(board.GetBoardItemSlotIndex(*newcomer)->boardItemIndex, 1);
+    const auto record = row.GetPersistentData();
+    const auto& slots = static_cast<const BoardItem::PersistentData&>(*record).slots;
+    const auto& stored = static_cast<const BoardItemSlot::PersistentData&>(*slots.at("2"));
+    EXPECT_EQ(stored.plantTree.count(second.Key()), 1u);
+}
+
+TEST_F(BoardTest, AReplacementWithoutSlotOrOutsideTheRowChangesNothing) {
+    BoardItem& row = *BoardManager::Instance()->boardItems[0];
+    const BoardItemSlot* before = &row.Slots()[3];
+    engine::LogCapture log;
+    EXPECT_EQ(row.ReplaceSlot(3, nullptr), nullptr);
+    EXPECT_EQ(row.ReplaceSlot(4, std::make_shared<BoardItemSlot>(4)), nullptr);
+    EXPECT_EQ(row.ReplaceSlot(-1, std::make_shared<BoardItemSlot>(0)), nullptr);
+    EXPECT_EQ(&row.Slots()[3], before);
+    EXPECT_TRUE(log.Contains("no slot to put at position"));
+}
+
+}  // namespace

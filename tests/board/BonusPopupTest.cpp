@@ -17,6 +17,8 @@
 #include "board/LevelManager.h"
 #include "board/LevelUpBonusPopUp.h"
 #include "board/TreeGrownPopup.h"
+#include "board/Seam.h"
+#include "board/TreeGrownOpener.h"
 #include "board/TreeManager.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,7 @@
 #include "framework/GameController.h"
 #include "framework/GameSetting.h"
 #include "shell/BaseScene.h"
+#include "shell/RateController.h"
 #include "tests/publisher/PublisherFixture.h"
 
 namespace {
@@ -68,7 +71,7 @@ protected:
         opener->coinFlyText = counter;
         world().templates().Register(LevelUpBonusPopUp::Path, {"LevelUpBonusPopup", BuildTestPopup<LevelUpBonusPopUp>});
         world().templates().Register(TreeGrownPopup::Path, {"TreeGrownPopup", BuildTestPopup<TreeGrownPopup>});
-        rateHook = LevelUpBonusPopUp::collaborators.CheckAndShowRatePopup.Register([this] { ++rateChecks; });
+        Place<RateController>("RateController");
         giftHook = LevelUpBonusPopUp::collaborators.OpenVideoTreeGift.Register([this] { ++giftPopups; });
         test.Step();
     }
@@ -100,7 +103,7 @@ protected:
     T& Open(double earning) {
         if constexpr (std::is_same_v<T, TreeGrownPopup>) {
             GameSetting::WaittingToShowGrowPopup = true;
-            opener->OpenTreeGrownPopup(earning);
+            Seam<TreeGrownOpener>::Get()->OpenTreeGrownPopup(earning);  // as a planted tree asks
         } else {
             scene->OpenPopup<LevelUpBonusPopUp>(LevelUpBonusPopUp::Path, Callback<LevelUpBonusPopUp&>([&](LevelUpBonusPopUp& popup) {
                                                      popup.coinFlyTarget = opener->coinFlyTarget;
@@ -129,9 +132,7 @@ protected:
     AdsGameManager* ads = nullptr;
     BaseScene* scene = nullptr;
     BonusPopupOpener* opener = nullptr;
-    HookRegistration rateHook;
     HookRegistration giftHook;
-    int rateChecks = 0;
     int giftPopups = 0;
 };
 
@@ -155,7 +156,7 @@ TEST_F(BonusPopupTest, ALevelUpOpensTheBonusOfTheNewLevelAndCollectPaysItOnce) {
     test.StepSeconds(1.2);
     EXPECT_FALSE(PopupOpen());
     EXPECT_DOUBLE_EQ(Balance(), bonus);
-    EXPECT_EQ(rateChecks, 1) << "at level 4 no interstitial: the rate check runs after the fade";
+    EXPECT_FALSE(device().ads().Shown()) << "at level 4 no interstitial: the rate check runs instead";
 }
 
 TEST_F(BonusPopupTest, AWatchedVideoCountsTheAmountUpInTenStepsAndPaysThreeTimes) {
@@ -189,7 +190,15 @@ TEST_F(BonusPopupTest, AWatchedVideoCountsTheAmountUpInTenStepsAndPaysThreeTimes
         EXPECT_EQ(Balance() - start, 3000) << c.event;
     }
     EXPECT_FALSE(device().ads().Shown()) << "no interstitial after a video reward";
-    EXPECT_EQ(rateChecks, 1) << "the level-up popup runs the rate check instead";
+}
+
+TEST_F(BonusPopupTest, AGrownPopupAskedForOverAnotherPopupIsDroppedAndReleasesTheButtons) {
+    Open<LevelUpBonusPopUp>(1000);
+    GameSetting::WaittingToShowGrowPopup = true;
+    Seam<TreeGrownOpener>::Get()->OpenTreeGrownPopup(500);
+    EXPECT_FALSE(GameSetting::WaittingToShowGrowPopup);
+    test.Step(2);
+    EXPECT_EQ(world().FindObjectOfType<TreeGrownPopup>(), nullptr);
 }
 
 TEST_F(BonusPopupTest, ASkippedOrFailedVideoPaysNothingAndTheButtonsStillWork) {
@@ -223,14 +232,24 @@ TEST_F(BonusPopupTest, AVideoRewardThatArrivesAfterCollectIsNotPaidAgain) {
     EXPECT_EQ(Balance(), 1000);
 }
 
-TEST_F(BonusPopupTest, APlainCollectAboveTheAdLevelIsFollowedByAnInterstitial) {
+TEST_F(BonusPopupTest, APlainCollectAboveTheAdLevelIsFollowedByAnInterstitialWhateverTheRateFlag) {
     SetLevel(6);
-    LevelUpBonusPopUp& popup = Open<LevelUpBonusPopUp>(1000);
-    popup.Collect();
-    test.StepSeconds(1.6);
-    ASSERT_TRUE(device().ads().Shown());
-    EXPECT_EQ(device().ads().Shown()->kind, engine::AdKind::Interstitial);
-    EXPECT_EQ(rateChecks, 0);
+    for (const bool rateShow : {true, false}) {
+        GameSetting::WriteBool(test.prefs(), RateController::Rate_Show_Key, rateShow);
+        engine::LogCapture log;
+        LevelUpBonusPopUp& popup = Open<LevelUpBonusPopUp>(1000);
+        popup.Collect();
+        test.StepSeconds(0.8);
+        EXPECT_FALSE(device().ads().Shown()) << "not before the popup has faded";
+        test.StepSeconds(0.6);
+        ASSERT_TRUE(device().ads().Shown()) << rateShow;
+        EXPECT_EQ(device().ads().Shown()->kind, engine::AdKind::Interstitial);
+        EXPECT_EQ(log.Contains("Đã ấn button rate"), !rateShow);
+        test.StepSeconds(3.2);
+        CloseCard();
+        test.StepSeconds(0.3);
+        ads->_isDelayShowInterstitial = true;  // skip the pacing delay
+    }
 }
 
 TEST_F(BonusPopupTest, TheGiftOfferShowsFromItsLevelUntilClaimedAndItsVideoClosesThePopupUnpaid) {

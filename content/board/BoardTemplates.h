@@ -1,0 +1,32 @@
+#pragma once
+// The board's scene pieces, as a designer would lay them out in the editor: the row template (ground,
+// four slots, the lock panel with its padlock, price and video buttons, the culling holder), the
+// fillers, the pooled effect templates, the pools, the board's scroll view and the HUD's coin counter
+// and level bar.
+
+#include "engine/core/GameObject.h"
+
+class BoardView;
+class LevelView;
+class MoneyView;
+
+namespace content::board {
+
+inline constexpr float kRowHeight = 400.0f;
+inline constexpr float kHudHeight = 230.0f;
+inline constexpr float kBottomHeight = 120.0f;
+
+void BuildBoardRow(engine::GameObject& root);
+// The top filler (a row high) and the soil strip below row 0.
+void BuildBoardFiller(engine::GameObject& root);
+void BuildBoardBottom(engine::GameObject& root);
+// The effect pools ("Oxigen", "Bubble", "FxTap" and their tutorial twins, the three particle
+// effects) on a canvas drawn over the board, and their templates on the pool manager (made when the
+// scene has none).
+void BuildBoardEffects(engine::World& world);
+// The scrolling board under `canvas`, below the HUD's bar.
+BoardView& BuildBoardView(engine::GameObject& canvas);
+// The HUD's top bar: the coin counter and the level bar.
+void BuildBoardHud(engine::GameObject& canvas);
+
+}  // namespace content::board
