@@ -17,8 +17,9 @@ using engine::GameObject;
 using engine::Color;
 using engine::UiFactory;
 
-// Seconds the card stays after a collect before it fades.
-constexpr float kWaitBeforeFade = 0.6f;
+// Seconds the card stays after a collect before it fades: long enough for the coins to land
+// before anything that follows the popup (an interstitial) covers the screen.
+constexpr float kWaitBeforeFade = 1.0f;
 
 // What both cards share; returns the frame.
 GameObject& BuildBonusCard(GameObject& root, BonusPopup& popup, const char* title, const char* body, const char* icon) {
