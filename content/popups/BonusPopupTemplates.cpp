@@ -1,5 +1,6 @@
 #include "content/popups/BonusPopupTemplates.h"
 
+#include "board/BonusPopupOpener.h"
 #include "board/LevelUpBonusPopUp.h"
 #include "board/TreeGrownPopup.h"
 #include "content/popups/PopupKit.h"
@@ -8,7 +9,11 @@
 #include "engine/core/Core.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/FlyViewManager.h"
+#include "shell/Menu.h"
+#include "shell/RateController.h"
 
 namespace content::popups {
 namespace {
@@ -77,6 +82,20 @@ void RegisterBonusPopups(engine::Templates& templates) {
     RegisterPopupKitSprites();
     templates.Register(TreeGrownPopup::Path, engine::Prefab{"TreeGrownPopup", BuildTreeGrownPopup});
     templates.Register(LevelUpBonusPopUp::Path, engine::Prefab{"LevelUpBonusPopup", BuildLevelUpBonusPopup});
+}
+
+void InstallBonusRewards(engine::World& world, GameObject& popupCanvas, BaseScene& scene, Menu& menu) {
+    RegisterBonusPopups(world.templates());
+    GameObject& flyLayer = UiFactory::MakeSortingCanvas(popupCanvas, "FlyAnim", "FlyAnim", 0);
+    UiFactory::Stretch(static_cast<engine::RectTransform&>(flyLayer.transform()));
+    FlyViewManager& fly = flyLayer.AddComponent<FlyViewManager>();
+    fly.flyObj = engine::Prefab{kFlyCoinName, BuildFlyCoin};
+
+    BonusPopupOpener& opener = world.CreateObject("BonusPopupOpener").AddComponent<BonusPopupOpener>();
+    opener.baseScene = scene;
+    if (GameObject* target = menu.coinFlyTargetObject.Get()) opener.coinFlyTarget = target->transform();
+    opener.coinFlyText = menu.coinFlyTargetText;
+    if (!RateController::instance) world.CreateObject("RateController").AddComponent<RateController>().baseScene = scene;
 }
 
 }  // namespace content::popups

@@ -10,7 +10,11 @@
 namespace engine {
 class GameObject;
 class Templates;
+class World;
 }  // namespace engine
+
+class BaseScene;
+class Menu;
 
 namespace content::popups {
 
@@ -22,5 +26,10 @@ void BuildLevelUpBonusPopup(engine::GameObject& root);
 void BuildFlyCoin(engine::GameObject& root);
 // Registers both popup templates by path.
 void RegisterBonusPopups(engine::Templates& templates);
+// The game scene's part of it: the coin-fly effect on its own "FlyAnim" canvas under `popupCanvas`,
+// aimed at the HUD's coin counter (menu.coinFlyTargetObject / coinFlyTargetText, set before this
+// call), the bonus popup opener over `scene`, and the rate controller the level-up popup hands its
+// after-close step to.
+void InstallBonusRewards(engine::World& world, engine::GameObject& popupCanvas, BaseScene& scene, Menu& menu);
 
 }  // namespace content::popups
