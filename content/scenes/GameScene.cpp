@@ -9,6 +9,7 @@
 #include "content/popups/BonusPopupTemplates.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "content/popups/SettingPopupTemplates.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
 #include "engine/anim/Rigs.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
@@ -30,7 +32,10 @@
 #include "shell/LoadingEvent.h"
 #include "shell/Menu.h"
 #include "shell/NotificationCenter.h"
+#include "shell/RateController.h"
+#include "shell/SettingPopup.h"
 #include "shell/Tab.h"
+#include "shell/ThemeController.h"
 #include "shell/TutorialManager.h"
 
 namespace content {
@@ -86,6 +91,16 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     return overlay;
 }
 
+// The settings dialog behind the HUD's gear button, and the services it switches.
+void BuildSettings(engine::World& world, BaseScene& scene) {
+    world.CreateObject("ThemeController").AddComponent<ThemeController>();
+    world.CreateObject("RateController").AddComponent<RateController>().baseScene = scene;
+    world.CreateObject("BoosterSoundListener").AddComponent<BoosterSoundListener>();
+    GameSceneLinks::Get().SettingPopupOpened = [](Popup& popup) {
+        if (SettingPopup* settings = popup.GetComponent<SettingPopup>()) settings->OnOpen();
+    };
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -115,6 +130,7 @@ void BuildGameScene(engine::World& world) {
     bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
     CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
     quit.baseScene = scene;
+    BuildSettings(world, scene);
 
     NotificationCenter& badges = world.CreateObject("NotificationCenter").AddComponent<NotificationCenter>();
     Menu& menu = hudRoot.AddComponent<Menu>();
@@ -133,6 +149,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kHomeSceneName, BuildHomeScene);
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+    popups::RegisterSettingPopupTemplates(world.templates());
 }
 
 }  // namespace content

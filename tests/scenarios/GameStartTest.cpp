@@ -12,6 +12,7 @@
 #include "shell/CheckQuitGame.h"
 #include "shell/ExitPopup.h"
 #include "shell/LoadingScene.h"
+#include "shell/SettingPopup.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 #include "tests/support/TestWorld.h"
@@ -84,6 +85,18 @@ TEST_F(GameStartTest, WithTheTutorialDoneTheBackKeyShowsTheInterstitialThenTheEx
     ASSERT_TRUE(testing_support::Tap(test, "DeviceOverlay/AdCard/Card/CloseButton"));
     test.StepSeconds(0.5);
     EXPECT_NE(test.world().FindObjectOfType<ExitPopup>(), nullptr);
+}
+
+TEST_F(GameStartTest, WithTheTutorialDoneTheGearOpensTheSettingsShowingTheStoredSwitches) {
+    test.prefs().SetInt("Tutorial_Done_Key", 1);
+    test.prefs().SetInt(TutorialManager::Top_Banner_Button_Show_Key, 1);
+    EnterGame();
+    ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TopBanner/SettingButton"));
+    test.StepSeconds(0.6);
+    const SettingPopup* settings = test.world().FindObjectOfType<SettingPopup>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->soundButtonImage.Get(), nullptr);
+    EXPECT_EQ(settings->soundButtonImage.Get()->sprite(), settings->enableSprite);
 }
 
 }  // namespace
