@@ -6,6 +6,7 @@
 #include "content/board/BoardTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
+#include "content/popups/BonusPopupTemplates.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/SettingPopupTemplates.h"
@@ -139,6 +140,7 @@ void BuildGameScene(engine::World& world) {
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
     menu.scrollRect = board.mScrollRect;
+    popups::InstallBonusRewards(world, popupCanvas, scene, menu);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
