@@ -290,14 +290,15 @@ void Text::Draw(DrawList& out) {
     const bool resized = onScreen != state.lastOnScreen;
     state.lastOnScreen = onScreen;
     if (onScreen < 1) return;
-    // While the size changes from frame to frame (a scale animation), the texture is not painted
-    // again at every size: one at least as large as the text on screen is scaled down, and a new
-    // one is painted at the size the text has at its own scale 1 (where such an animation rests).
-    // At rest the text is painted at its exact size, so it is sharp.
+    // While the text's own scale changes from frame to frame (a pop or shrink animation), the
+    // texture is not painted again at every size: one at least as large as the text on screen is
+    // scaled down, and a new one is painted at the size the text has at its own scale 1 (where such
+    // an animation rests). At rest, and whenever the size changes for another reason (the screen,
+    // a parent), the text is painted at its exact size, so it is sharp.
     int pixelSize = onScreen;
-    if (resized) {
-        const float ownScale = std::abs(transform().localScale().y);
-        const int atScaleOne = ownScale > 0.0f ? PixelSizeAt(state.sizeUsed, pixelsPerUnit / ownScale) : onScreen;
+    const float ownScale = std::abs(transform().localScale().y);
+    if (resized && ownScale != 1.0f && ownScale > 0.0f) {
+        const int atScaleOne = PixelSizeAt(state.sizeUsed, pixelsPerUnit / ownScale);
         const bool reusable = state.textureLayoutSerial == state.layoutSerial && state.pixelSize >= onScreen;
         pixelSize = reusable ? state.pixelSize : std::max(onScreen, atScaleOne);
     }
