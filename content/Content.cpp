@@ -9,6 +9,7 @@
 #include "content/dev/TreeGalleryScene.h"
 #include "content/dev/UiTestScene.h"
 #include "content/looks/TreeLooks.h"
+#include "content/scenes/Scenes.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/SceneManager.h"
 
@@ -18,8 +19,8 @@ void RegisterContent(engine::World& world) {
     RegisterSounds();
     // The looks of things: painted sprites and rigs, under the names the design data uses.
     looks::RegisterTreeLooks();
-    // The first scene stays empty until the loader and the game's scenes exist.
-    world.scenes().Register(kFirstScene, [](engine::World&) {});
+    world.scenes().Register(kFirstScene, BuildFirstScene);
+    RegisterScenes(world);
     world.scenes().Register(kUiTestScene, BuildUiTestScene);
     world.scenes().Register(kPopupTestScene, BuildPopupTestScene);
     world.scenes().Register(kAdsTestScene, BuildAdsTestScene);

@@ -1,0 +1,136 @@
+// The game scene: the services of the scene in the order they rely on each other (timer pump and
+// wallet before the bootstrap), the meadow, the place of the board, the HUD, the tab bar, the
+// tutorial group, the popup canvas and the saving overlay.
+
+#include "board/BoardView.h"
+#include "content/board/BoardTemplates.h"
+#include "content/hud/Hud.h"
+#include "content/hud/HudLook.h"
+#include "content/popups/PopupKit.h"
+#include "content/popups/PopupLook.h"
+#include "content/scenes/SceneRigs.h"
+#include "content/scenes/Scenes.h"
+#include "engine/anim/Rigs.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Core.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "framework/Excute.h"
+#include "framework/GameController.h"
+#include "shell/BaseScene.h"
+#include "shell/Bootstrap.h"
+#include "shell/CheckQuitGame.h"
+#include "shell/GameSceneLinks.h"
+#include "shell/LoadingEvent.h"
+#include "shell/Menu.h"
+#include "shell/NotificationCenter.h"
+#include "shell/Tab.h"
+#include "shell/TutorialManager.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::UiFactory;
+
+void BuildBackdrop(GameObject& canvas) {
+    engine::Image& meadow = UiFactory::MakeImage(canvas, "Meadow", {0, 0}, Color::White(), engine::Sprites::Find(hud::kMeadowSprite));
+    UiFactory::Stretch(*meadow.rectTransform());
+    meadow.SetRaycastTarget(false);
+}
+
+// The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
+BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
+    board::BuildBoardEffects(world);
+    BoardView& view = board::BuildBoardView(canvas);
+    GameSceneLinks& links = GameSceneLinks::Get();
+    auto onBoard = [](void (BoardView::*operation)()) {
+        return [operation] {
+            if (BoardView* live = BoardView::instance.Get()) (live->*operation)();
+        };
+    };
+    links.DisableScrollRect = onBoard(&BoardView::DisableScrollRect);
+    links.EnableScrollRect = onBoard(&BoardView::EnableScrollRect);
+    links.ResetDataWhenMove = onBoard(&BoardView::ResetDataWhenMove);
+    links.ResizeToOrigin = onBoard(&BoardView::ResizeToOrigin);
+    links.ResetWhenEndMoveTree = onBoard(&BoardView::ResetWhenEndMoveTree);
+    links.ApplyDataWhenPause = onBoard(&BoardView::ApplyDataWhenPause);
+    return view;
+}
+
+// Shown while the exit popup's save runs: a dark layer and a small card with the leaf spinner, over
+// everything, catching every tap.
+GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
+    GameObject& overlay = UiFactory::MakeSortingCanvas(popupCanvas, "SavingOverlay", "FlyAnim", 50);
+    UiFactory::Stretch(static_cast<RectTransform&>(overlay.transform()));
+    engine::Image& dim = UiFactory::MakeImage(overlay, "Dim", {0, 0}, Color(0.04f, 0.08f, 0.02f, 0.8f));
+    UiFactory::Stretch(*dim.rectTransform());
+    GameObject& card = UiFactory::MakeObject(overlay, "Card", {620, 460});
+    GameObject& frame = popups::MakeFrame(card, {620, 460}, {0, 0});
+    GameObject& spinner = UiFactory::MakeObject(frame, "Spinner", {260, 260}, {0, 50});
+    engine::SkeletonAnimation& anim = spinner.AddComponent<engine::SkeletonAnimation>();
+    anim.Initialize(engine::Rigs::Find(kLoadingRig));
+    anim.SetAnimation(0, kLoadingAnimation, true);
+    engine::Text& text = UiFactory::MakeText(frame, "Text", "Saving...", 56, {560, 90}, popups::palette::Ink,
+                                             engine::TextAnchor::MiddleCenter, {0, -150});
+    text.SetBold(true);
+    overlay.SetActive(false);
+    return overlay;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) {
+    world.GetSystem<engine::EventSystem>();
+    hud::RegisterHudSprites();
+    RegisterSceneRigs();
+
+    // The timer pump and the wallet exist before the bootstrap builds the registries.
+    world.CreateObject("Excute").AddComponent<Excute>();
+    world.CreateObject("GameController").AddComponent<GameController>();
+
+    GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
+    BuildBackdrop(canvas);
+    BoardView& board = BuildBoard(world, canvas);
+    GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
+    UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
+
+    GameObject& tutorialGroup = UiFactory::MakeSortingCanvas(canvas, "Tutorial", "Tutorial", 0);
+    UiFactory::Stretch(static_cast<RectTransform&>(tutorialGroup.transform()));
+    GameObject& popupCanvas = UiFactory::MakeCanvas(world, "PopupCanvas", "Popup", 0);
+
+    TutorialManager& tutorial = world.CreateObject("TutorialManager").AddComponent<TutorialManager>();
+    tutorial.tutorialGroup = tutorialGroup;
+    BaseScene& scene = world.CreateObject("Scene").AddComponent<BaseScene>();
+    scene.canvas = popupCanvas;
+    Bootstrap& bootstrap = world.CreateObject("Bootstrap").AddComponent<Bootstrap>();
+    bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
+    CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
+    quit.baseScene = scene;
+
+    NotificationCenter& badges = world.CreateObject("NotificationCenter").AddComponent<NotificationCenter>();
+    Menu& menu = hudRoot.AddComponent<Menu>();
+    menu.baseScene = scene;
+    Tab& tab = hud::BuildTabBar(hudRoot, badges);
+    hud::BuildTopBanner(hudRoot, menu);
+    hud::BuildMoveTreesControls(hudRoot, menu);
+    menu.tabBar = tab;
+    menu.scrollRect = board.mScrollRect;
+
+    world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
+}
+
+void RegisterScenes(engine::World& world) {
+    world.scenes().Register(kHomeSceneName, BuildHomeScene);
+    world.scenes().Register(kGameSceneName, BuildGameScene);
+    world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+}
+
+}  // namespace content
