@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "features/spin/SpinCollaborators.h"
 #include "features/spin/SpinManager.h"
+#include "framework/FlyViewManager.h"
 #include "framework/GameController.h"
 #include "framework/SoundManager.h"
 #include "framework/StringExtension.h"
+#include "shell/Menu.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 
@@ -40,6 +42,23 @@ bool VideoReady() {
 engine::Routine DelayedInterstitial(engine::Ref<BaseCorvane::AdsGameManager> ads) {
     co_await engine::WaitForSeconds(kInterstitialDelay);
     if (BaseCorvane::AdsGameManager* live = ads.Get()) live->ShowInterstitialWithCheckDelayTime({});
+}
+
+// The coins fly from the popup into the HUD's counter and are credited as they land; without the
+// effect or the counter they go straight to the wallet.
+void PayGold(double amount, engine::Vector3 from) {
+    FlyViewManager* fly = FlyViewManager::instance.Get();
+    const Menu* menu = Menu::instance.Get();
+    engine::GameObject* target = menu != nullptr ? menu->coinFlyTargetObject.Get() : nullptr;
+    engine::Text* counter = menu != nullptr ? menu->coinFlyTargetText.Get() : nullptr;
+    if (fly == nullptr || target == nullptr || counter == nullptr) {
+        if (GameController* wallet = GameController::instance.Get()) wallet->AddCoin(amount);
+        return;
+    }
+    fly->StoreSth(*counter);
+    fly->SetTargetTran(target->transform());
+    fly->FlyObjParent(fly->transform());
+    fly->Collect(amount, from, false, {});
 }
 
 void RequestInterstitial() {
@@ -267,7 +286,7 @@ void SpinRewardPopup::ClaimBird() {
     received = true;
     if (SoundManager* sound = Sound()) sound->PlaySoundButton();
     if (RewardIsGold()) {
-        if (GameController* wallet = GameController::instance.Get()) wallet->AddCoin(GoldAmount(BoardIncome(), x2Reward, Multiplier()));
+        PayGold(GoldAmount(BoardIncome(), x2Reward, Multiplier()), transform().position());
     }
 }
 
@@ -279,7 +298,7 @@ void SpinRewardPopup::ClaimSpin() {
     received = true;
     if (SoundManager* sound = Sound()) sound->PlaySoundButton();
     if (RewardIsGold()) {
-        if (GameController* wallet = GameController::instance.Get()) wallet->AddCoin(GoldAmount(BoardIncome(), x2Reward, Multiplier()));
+        PayGold(GoldAmount(BoardIncome(), x2Reward, Multiplier()), transform().position());
     }
     RunSpinAfterClaim();
 }

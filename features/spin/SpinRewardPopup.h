@@ -13,7 +13,7 @@
 // - OnClaim runs once: a spin clears the wheel's pending-result flag and grants the non-coin part
 //   through SpinManager::ReceiveSpinValue; the bird through the bird's hook. Gold is worth
 //   (600 or, doubled, 1200; the bird: 600 x factor) times the board income taken at the claim, and
-//   is credited to the wallet. After a spin reward the tutorial's special-tree step may start, and
+//   flies into the HUD's coin counter (straight to the wallet without the coin-fly effect). After a spin reward the tutorial's special-tree step may start, and
 //   up to two interstitial requests follow 0.2 s later (an undoubled reward after the tutorial:
 //   one when the bug step has shown, one for a free spin, each only while "ShowAdsClaimKey" holds).
 //   Then the popup closes.
