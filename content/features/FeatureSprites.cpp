@@ -177,11 +177,14 @@ void PaintRim(Bitmap& b) {
     PaintShape(b, [=](float x, float y) { return std::abs(CircleDistance(x, y, c, c, c - 18)) - 16; }, Color::Bytes(160, 70, 40));
     PaintShape(b, [=](float x, float y) { return std::abs(CircleDistance(x, y, c, c, c - 18)) - 10; },
                VerticalGradient(Color::Bytes(236, 120, 70), Color::Bytes(190, 80, 44), 0, 2 * c));
-    for (int i = 0; i < 16; ++i) {
-        const float a = static_cast<float>(i) * kPi / 8;
-        const float sx = c + std::sin(a) * (c - 18), sy = c - std::cos(a) * (c - 18);
-        PaintShape(b, [=](float x, float y) { return CircleDistance(x, y, sx, sy, 7); }, Color::Bytes(255, 240, 170));
-    }
+    // The studs in one pass: the nearest of the sixteen is found from the angle.
+    const float studStep = kPi / 8;
+    PaintShape(b, [=](float x, float y) {
+        const float angle = std::atan2(x - c, c - y);
+        const float nearest = std::round(angle / studStep) * studStep;
+        const float sx = c + std::sin(nearest) * (c - 18), sy = c - std::cos(nearest) * (c - 18);
+        return CircleDistance(x, y, sx, sy, 7);
+    }, Color::Bytes(255, 240, 170));
 }
 
 void PaintPointer(Bitmap& b) {
@@ -207,7 +210,7 @@ std::string WheelSpriteFor(int segments) {
     const std::string name = std::string(kWheelSprite) + std::to_string(segments);
     static std::set<int> painted;  // sprites live for the process, as the other recipes
     if (painted.insert(segments).second) {
-        engine::Sprites::Register(name, 720, 720, [segments](Bitmap& b) { PaintWheel(b, segments); });
+        engine::Sprites::Register(name, 384, 384, [segments](Bitmap& b) { PaintWheel(b, segments); });
     }
     return name;
 }
@@ -215,22 +218,22 @@ std::string WheelSpriteFor(int segments) {
 void RegisterFeatureSprites() {
     static const bool registered = [] {
         using engine::Sprites;
-        for (const char* name : {"PowerUp_MiracleRain", "Spin_MiracleRain", "Reward_MiracleRain"}) Sprites::Register(name, 160, 160, PaintRain);
-        for (const char* name : {"PowerUp_AntiBug", "Spin_AntiBug", "Reward_AntiBug"}) Sprites::Register(name, 160, 160, PaintAntiBug);
-        for (const char* name : {"PowerUp_BeLikeBee", "Spin_BeLikeBee", "Reward_BeLikeBee"}) Sprites::Register(name, 160, 160, PaintBee);
-        Sprites::Register("PowerUp_ScareCrow", 160, 160, PaintScareCrow);
-        Sprites::Register("Spin_Gold_Small", 160, 160, [](Bitmap& b) { PaintCoins(b, 1); });
-        Sprites::Register("Spin_Gold_Medium", 160, 160, [](Bitmap& b) { PaintCoins(b, 2); });
-        Sprites::Register("Spin_Gold_Large", 160, 160, [](Bitmap& b) { PaintCoins(b, 3); });
-        Sprites::Register("Reward_Gold", 200, 200, [](Bitmap& b) { PaintCoins(b, 3); });
-        for (const char* name : {"Spin_Card", "Reward_Card"}) Sprites::Register(name, 160, 160, PaintCard);
-        for (const char* name : {"Spin_Again", "Reward_SpinAgain"}) Sprites::Register(name, 160, 160, PaintSpinAgain);
+        for (const char* name : {"PowerUp_MiracleRain", "Spin_MiracleRain", "Reward_MiracleRain"}) Sprites::Register(name, 112, 112, PaintRain);
+        for (const char* name : {"PowerUp_AntiBug", "Spin_AntiBug", "Reward_AntiBug"}) Sprites::Register(name, 112, 112, PaintAntiBug);
+        for (const char* name : {"PowerUp_BeLikeBee", "Spin_BeLikeBee", "Reward_BeLikeBee"}) Sprites::Register(name, 112, 112, PaintBee);
+        Sprites::Register("PowerUp_ScareCrow", 112, 112, PaintScareCrow);
+        Sprites::Register("Spin_Gold_Small", 112, 112, [](Bitmap& b) { PaintCoins(b, 1); });
+        Sprites::Register("Spin_Gold_Medium", 112, 112, [](Bitmap& b) { PaintCoins(b, 2); });
+        Sprites::Register("Spin_Gold_Large", 112, 112, [](Bitmap& b) { PaintCoins(b, 3); });
+        Sprites::Register("Reward_Gold", 160, 160, [](Bitmap& b) { PaintCoins(b, 3); });
+        for (const char* name : {"Spin_Card", "Reward_Card"}) Sprites::Register(name, 112, 112, PaintCard);
+        for (const char* name : {"Spin_Again", "Reward_SpinAgain"}) Sprites::Register(name, 112, 112, PaintSpinAgain);
         Sprites::Register(kUseReadySprite, 120, 80, [](Bitmap& b) { PaintUseChip(b, true); });
         Sprites::Register(kUseChargingSprite, 120, 80, [](Bitmap& b) { PaintUseChip(b, false); });
         Sprites::Register(kRowSprite, 96, 96, PaintRow);
         Sprites::SetBorder(kRowSprite, 30, 30, 30, 30);
         Sprites::Register(kIndicatorRingSprite, 128, 128, PaintRing);
-        Sprites::Register(kWheelRimSprite, 780, 780, PaintRim);
+        Sprites::Register(kWheelRimSprite, 416, 416, PaintRim);
         Sprites::Register(kPointerSprite, 96, 128, PaintPointer);
         Sprites::Register(kWheelHubSprite, 128, 128, PaintHub);
         return true;
