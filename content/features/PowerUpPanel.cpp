@@ -176,6 +176,7 @@ PowerUpActivatorManager& BuildEffectIndicators(GameObject& hudRoot) {
         elapsed.SetType(engine::ImageType::Filled);
         elapsed.SetFillMethod(engine::FillMethod::Radial360);
         elapsed.SetFillOrigin(engine::FillOrigin::Top);
+        elapsed.SetFillClockwise(true);
         elapsed.SetFillAmount(0);
         elapsed.SetRaycastTarget(false);
         PowerUpActivator& indicator = holder.AddComponent<PowerUpActivator>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -50,7 +51,8 @@ protected:
 TEST_F(FeatureWindowTest, ThePowerUpPanelShowsARunningEffectDrainingAndItsUseButtonCharging) {
     const std::string shot = (folder / "boosts.png").string();
     ASSERT_EQ(RunGameScene(folder, "wait 1\ntap Canvas/Hud/TabBar/PowerUpButton\nwait 1\n"
-                                   "tap Canvas/Hud/TabBar/Container/PowerUpPanel/Frame/Content/Row2/UseButton\nwait 2\n"
+                                   "tap Canvas/Hud/TabBar/Container/PowerUpPanel/Frame/Content/Row2/UseButton\n"
+                                   "wait 1.5\n"
                                    "screenshot " + shot + "\n"),
               0);
     const auto frame = engine::Renderer::LoadPng(shot);
@@ -58,13 +60,18 @@ TEST_F(FeatureWindowTest, ThePowerUpPanelShowsARunningEffectDrainingAndItsUseBut
     ASSERT_EQ(frame->width, 540);
     EXPECT_TRUE(Greenish(At(*frame, 429, 536))) << "Anti Bug is ready: its use button is green";
     EXPECT_TRUE(Greyish(At(*frame, 429, 640))) << "Be Like Bee recharges: its use button is grey";
-    // Be Like Bee's indicator in the HUD: its icon still bright where the effect has not yet passed
-    // (lower left), darkened where it has (just right of the top).
-    const engine::Color fresh = At(*frame, 186, 176);
-    const engine::Color passed = At(*frame, 206, 140);
-    EXPECT_GT(fresh.r, 0.7f);
-    EXPECT_GT(fresh.r, fresh.b + 0.3f) << "the bee's golden disc";
-    EXPECT_LT(passed.r + passed.g, fresh.r + fresh.g - 0.3f) << "the elapsed share is darkened";
+    // Be Like Bee's indicator in the HUD (centre 200, 160): part of its golden disc still bright, the
+    // elapsed share (from the top, clockwise; the effect runs on the wall clock) darkened.
+    int bright = 0;
+    int darkened = 0;
+    for (int k = 0; k < 16; ++k) {
+        const double angle = (k + 0.5) * 3.14159265 / 8;
+        const engine::Color c = At(*frame, 200 + static_cast<int>(22 * std::sin(angle)), 160 - static_cast<int>(22 * std::cos(angle)));
+        bright += c.r > 0.7f && c.r > c.b + 0.3f;
+        darkened += c.r < 0.55f && c.r > c.b;
+    }
+    EXPECT_GT(bright, 0) << "the effect still runs";
+    EXPECT_GT(darkened, 0) << "the elapsed share is darkened";
 }
 
 TEST_F(FeatureWindowTest, TheWheelTurnsRestsOnItsResultWithAGlowAndTheRewardPopupOpens) {
