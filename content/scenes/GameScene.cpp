@@ -3,6 +3,7 @@
 // tutorial group, the popup canvas and the saving overlay.
 
 #include "board/BoardView.h"
+#include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
@@ -10,6 +11,7 @@
 #include "content/popups/PopupLook.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/TreeTab.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -119,6 +121,8 @@ void BuildGameScene(engine::World& world) {
     Menu& menu = hudRoot.AddComponent<Menu>();
     menu.baseScene = scene;
     Tab& tab = hud::BuildTabBar(hudRoot, badges);
+    world.CreateObject("PlantManager").AddComponent<PlantManager>();
+    if (GameObject* treeBody = world.Find("Canvas/Hud/TabBar/Container/TreePanel/Frame/Content")) tabs::BuildTreeTab(*treeBody);
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
