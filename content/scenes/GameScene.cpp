@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -122,7 +123,11 @@ void BuildGameScene(engine::World& world) {
     menu.baseScene = scene;
     Tab& tab = hud::BuildTabBar(hudRoot, badges);
     world.CreateObject("PlantManager").AddComponent<PlantManager>();
-    if (GameObject* treeBody = world.Find("Canvas/Hud/TabBar/Container/TreePanel/Frame/Content")) tabs::BuildTreeTab(*treeBody);
+    if (GameObject* treeBody = tab.treeTabObj->Find("Frame/Content")) {
+        tabs::BuildTreeTab(*treeBody);
+    } else {
+        engine::Log::Error("GameScene: the tree panel has no content area; the tree list is not built");
+    }
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
