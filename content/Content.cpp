@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
 #include "content/dev/BoardTestScene.h"
+#include "content/dev/BonusPopupTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
@@ -28,6 +29,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kScrollTestScene, BuildScrollTestScene);
     world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
+    world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
 }
 
 }  // namespace content

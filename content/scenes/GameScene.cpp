@@ -7,8 +7,10 @@
 #include "content/board/BoardTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
+#include "content/popups/BonusPopupTemplates.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "content/popups/SettingPopupTemplates.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
 #include "content/tabs/TreeTab.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
@@ -30,9 +33,13 @@
 #include "shell/CheckQuitGame.h"
 #include "shell/GameSceneLinks.h"
 #include "shell/LoadingEvent.h"
+#include "shell/LocalNotificationController.h"
 #include "shell/Menu.h"
 #include "shell/NotificationCenter.h"
+#include "shell/RateController.h"
+#include "shell/SettingPopup.h"
 #include "shell/Tab.h"
+#include "shell/ThemeController.h"
 #include "shell/TutorialManager.h"
 
 namespace content {
@@ -88,6 +95,30 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     return overlay;
 }
 
+// The settings dialog behind the HUD's gear button, and the services it switches.
+void BuildSettings(engine::World& world, BaseScene& scene) {
+    world.CreateObject("ThemeController").AddComponent<ThemeController>();
+    world.CreateObject("RateController").AddComponent<RateController>().baseScene = scene;
+    world.CreateObject("BoosterSoundListener").AddComponent<BoosterSoundListener>();
+    GameSceneLinks::Get().SettingPopupOpened = [](Popup& popup) {
+        if (SettingPopup* settings = popup.GetComponent<SettingPopup>()) settings->OnOpen();
+    };
+}
+
+// The device reminders: scheduled when the game pauses or quits, and from the exit popup's Yes.
+void BuildReminders(engine::World& world) {
+    world.CreateObject("LocalNotificationController").AddComponent<LocalNotificationController>();
+    GameSceneLinks& links = GameSceneLinks::Get();
+    links.InvokeBugNotify = [] {
+        if (LocalNotificationController* reminders = LocalNotificationController::instance.Get()) reminders->InvokeBugNotify();
+    };
+    links.BoosterAndEarningOfflineNotification = [](bool pause) {
+        if (LocalNotificationController* reminders = LocalNotificationController::instance.Get()) {
+            reminders->BoosterAndEarningOfflineNotification(pause);
+        }
+    };
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -98,6 +129,7 @@ void BuildGameScene(engine::World& world) {
     // The timer pump and the wallet exist before the bootstrap builds the registries.
     world.CreateObject("Excute").AddComponent<Excute>();
     world.CreateObject("GameController").AddComponent<GameController>();
+    BuildReminders(world);
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildBackdrop(canvas);
@@ -117,6 +149,7 @@ void BuildGameScene(engine::World& world) {
     bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
     CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
     quit.baseScene = scene;
+    BuildSettings(world, scene);
 
     NotificationCenter& badges = world.CreateObject("NotificationCenter").AddComponent<NotificationCenter>();
     Menu& menu = hudRoot.AddComponent<Menu>();
@@ -132,6 +165,7 @@ void BuildGameScene(engine::World& world) {
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
     menu.scrollRect = board.mScrollRect;
+    popups::InstallBonusRewards(world, popupCanvas, scene, menu);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
@@ -140,6 +174,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kHomeSceneName, BuildHomeScene);
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+    popups::RegisterSettingPopupTemplates(world.templates());
 }
 
 }  // namespace content

@@ -6,12 +6,14 @@
 
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/core/Core.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/BaseScene.h"
 #include "shell/CheckQuitGame.h"
 #include "shell/ExitPopup.h"
 #include "shell/LoadingScene.h"
+#include "shell/SettingPopup.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 #include "tests/support/TestWorld.h"
@@ -84,6 +86,29 @@ TEST_F(GameStartTest, WithTheTutorialDoneTheBackKeyShowsTheInterstitialThenTheEx
     ASSERT_TRUE(testing_support::Tap(test, "DeviceOverlay/AdCard/Card/CloseButton"));
     test.StepSeconds(0.5);
     EXPECT_NE(test.world().FindObjectOfType<ExitPopup>(), nullptr);
+}
+
+TEST_F(GameStartTest, WithTheTutorialDoneTheGearOpensTheSettingsShowingTheStoredSwitches) {
+    test.prefs().SetInt("Tutorial_Done_Key", 1);
+    test.prefs().SetInt(TutorialManager::Top_Banner_Button_Show_Key, 1);
+    EnterGame();
+    ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TopBanner/SettingButton"));
+    test.StepSeconds(0.6);
+    const SettingPopup* settings = test.world().FindObjectOfType<SettingPopup>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->soundButtonImage.Get(), nullptr);
+    EXPECT_EQ(settings->soundButtonImage.Get()->sprite(), settings->enableSprite);
+}
+
+TEST_F(GameStartTest, SendingTheGameToTheBackgroundSchedulesItsReminders) {
+    EnterGame();
+    engine::LocalNotifications& notifications = engine::LocalNotifications::Current();
+    notifications.ClearCalls();
+    test.world().SetPaused(true);
+    test.world().SetPaused(false);
+    bool sent = false;
+    for (const engine::NotificationCall& call : notifications.Calls()) sent = sent || !call.cancel;
+    EXPECT_TRUE(sent);
 }
 
 }  // namespace
