@@ -10,6 +10,12 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp
 
 }  // namespace
 
+void Bitmap::Reset(int w, int h) {
+    width = w;
+    height = h;
+    rgba.assign(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4, 0);
+}
+
 void Bitmap::Set(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];

@@ -17,6 +17,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
 
+    // Makes this a cleared (transparent) w × h image, keeping the buffer when it is large enough.
+    void Reset(int w, int h);
     bool Empty() const { return width <= 0 || height <= 0; }
     void Set(int x, int y, Color color);
     Color Get(int x, int y) const;

@@ -11,8 +11,9 @@
 //   CreateNull()                 draws nothing and costs nothing (headless runs and tests).
 //
 // Textures: sprite and text textures are uploaded from Sprites::Pixels on first use and again when
-// Sprites::Revision changes; an emptied texture (Sprites::ReplaceTexture with an empty bitmap) is
-// released. Clip rects come from the draw commands.
+// Sprites::Revision changes; an emptied texture (Sprites::ReplaceTexture with an empty bitmap, or
+// Sprites::TakeTexture) is released, a backend keeping a few released ones' storage to reuse for
+// later textures that fit. Clip rects come from the draw commands.
 //
 // Window events (windowed backend only): PollEvents drains SDL's queue and appends what happened since
 // the last call. Pointer positions come both in window pixels (from the top-left) and in screen pixels

@@ -32,6 +32,7 @@ public:
         for (GpuTexture& texture : textures_) {
             if (texture.texture != nullptr) SDL_DestroyTexture(texture.texture);
         }
+        for (SDL_Texture* spare : spareTextures_) SDL_DestroyTexture(spare);
         if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -197,7 +198,12 @@ private:
         if (slot.revision == revision) return slot.texture;
         slot.revision = revision;
         if (slot.texture != nullptr) {
-            SDL_DestroyTexture(slot.texture);
+            // Emptied or repainted: the texture goes to the spares, for an image of its size.
+            if (spareTextures_.size() < kSpareTextures) {
+                spareTextures_.push_back(slot.texture);
+            } else {
+                SDL_DestroyTexture(slot.texture);
+            }
             slot.texture = nullptr;
             --liveTextures_;
         }
@@ -211,9 +217,26 @@ private:
         return slot.texture;
     }
 
+    // A spare texture of exactly this size (nullptr when none), taken out of the spares.
+    SDL_Texture* TakeSpare(int width, int height) {
+        for (size_t i = 0; i < spareTextures_.size(); ++i) {
+            int w = 0;
+            int h = 0;
+            if (SDL_QueryTexture(spareTextures_[i], nullptr, nullptr, &w, &h) != 0 || w != width || h != height) continue;
+            SDL_Texture* spare = spareTextures_[i];
+            spareTextures_[i] = spareTextures_.back();
+            spareTextures_.pop_back();
+            return spare;
+        }
+        return nullptr;
+    }
+
     SDL_Texture* Upload(const Bitmap& pixels) {
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                 pixels.width, pixels.height);
+        SDL_Texture* texture = TakeSpare(pixels.width, pixels.height);
+        if (texture == nullptr) {
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                        pixels.height);
+        }
         if (texture == nullptr) {
             Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
             return nullptr;
@@ -323,6 +346,8 @@ private:
     SDL_Texture* frameTexture_ = nullptr;         // the software frame, shown each Render
     bool frameTextureFailed_ = false;             // logged once
     std::vector<GpuTexture> textures_;
+    static constexpr size_t kSpareTextures = 16;
+    std::vector<SDL_Texture*> spareTextures_;  // emptied textures, reused for images of their size
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> callIndices_;
     std::vector<uint8_t> upload_;

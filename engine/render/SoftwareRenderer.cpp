@@ -9,6 +9,8 @@
 namespace engine::detail {
 namespace {
 
+constexpr size_t kSpareStorage = 16;
+
 uint8_t ToByte(float value) {
     // Rounds half up like std::lround for the clamped range, without the library call per channel.
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -155,18 +157,40 @@ const RasterTexture* SoftwareRenderer::TextureFor(TextureHandle handle) {
     const uint32_t revision = Sprites::Revision(handle);
     if (slot.revision != revision) {
         slot.revision = revision;
-        if (!slot.texture.Empty()) {
-            slot.texture.Release();
-            --liveTextures_;
-        }
         const Bitmap* pixels = Sprites::Pixels(handle);
-        if (pixels != nullptr && !pixels->Empty()) {
+        const bool keep = pixels != nullptr && !pixels->Empty();
+        if (!slot.texture.Empty()) {
+            --liveTextures_;
+            if (!keep) {
+                if (spareStorage_.size() < kSpareStorage) spareStorage_.push_back(std::move(slot.texture.pixels));
+                slot.texture.Release();
+            }
+        }
+        if (keep) {
+            ReuseStorage(slot.texture, pixels->rgba.size() / 4);
             slot.texture.Assign(*pixels);
             ++liveTextures_;
             ++stats_.textureUploads;
         }
     }
     return slot.texture.Empty() ? nullptr : &slot.texture;
+}
+
+void SoftwareRenderer::ReuseStorage(RasterTexture& texture, size_t texels) {
+    if (texture.pixels.capacity() >= texels) return;
+    // The smallest spare that fits, so large buffers stay for large textures.
+    auto best = spareStorage_.end();
+    for (auto spare = spareStorage_.begin(); spare != spareStorage_.end(); ++spare) {
+        if (spare->capacity() >= texels && (best == spareStorage_.end() || spare->capacity() < best->capacity())) {
+            best = spare;
+        }
+    }
+    if (best == spareStorage_.end()) return;
+    std::swap(texture.pixels, *best);
+    if (best->capacity() == 0) {
+        if (best != spareStorage_.end() - 1) *best = std::move(spareStorage_.back());
+        spareStorage_.pop_back();
+    }
 }
 
 }  // namespace engine::detail

@@ -11,7 +11,9 @@
 // stays sharp. Every other triangle is rasterised as it is.
 //
 // Textures come from Sprites::Pixels, converted on first use and again when Sprites::Revision
-// changes; an emptied texture is released. A steady frame allocates nothing.
+// changes; an emptied texture is released, its storage kept (a few at most) for a later texture of
+// equal or smaller size, so texts repainted as a counter changes cost no allocation either. A
+// steady frame allocates nothing.
 
 #include <cstdint>
 #include <vector>
@@ -52,6 +54,8 @@ private:
     bool UprightQuad(const uint32_t* at, const RasterTexture* texture, EdgeRect& target, EdgeRect& source) const;
     void DrawQuad(const RasterTexture* texture, Rgba8 color, EdgeRect target, EdgeRect source);
     const RasterTexture* TextureFor(TextureHandle handle);
+    // Gives `texture` storage for `texels` from the spares when its own is too small.
+    void ReuseStorage(RasterTexture& texture, size_t texels);
 
     int width_;
     int height_;
@@ -59,6 +63,7 @@ private:
     std::vector<uint32_t> frame_;
     std::vector<RasterVertex> vertices_;
     std::vector<TextureSlot> textures_;
+    std::vector<std::vector<uint32_t>> spareStorage_;  // released textures' texel buffers
     SoftwareRaster raster_;
     RenderStats stats_;
     uint32_t liveTextures_ = 0;

@@ -92,6 +92,15 @@ void Sprites::ReplaceTexture(TextureHandle texture, Bitmap pixels) {
     ++registry.textures[texture.id].revision;
 }
 
+Bitmap Sprites::TakeTexture(TextureHandle texture) {
+    Registry& registry = TheRegistry();
+    if (texture.id == 0 || texture.id >= registry.textures.size()) return {};
+    Bitmap pixels = std::move(registry.textures[texture.id].pixels);
+    registry.textures[texture.id].pixels = Bitmap{};
+    ++registry.textures[texture.id].revision;
+    return pixels;
+}
+
 uint32_t Sprites::Revision(TextureHandle texture) {
     Registry& registry = TheRegistry();
     return texture.id < registry.textures.size() ? registry.textures[texture.id].revision : 0;

@@ -39,6 +39,8 @@ public:
     // Textures made at run time (rendered text, for instance) get handles from here too.
     static TextureHandle AddTexture(Bitmap pixels);
     static void ReplaceTexture(TextureHandle texture, Bitmap pixels);
+    // Empties a texture and hands back its pixels (their buffer reusable for a later image).
+    static Bitmap TakeTexture(TextureHandle texture);
     // Bumped whenever a texture's pixels change, so backends know to upload again.
     static uint32_t Revision(TextureHandle texture);
 };

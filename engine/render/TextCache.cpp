@@ -36,14 +36,12 @@ std::optional<TextCache::Slot> TextCache::Find(const std::string& key, double no
     return Slot{found->second, entry.generation};
 }
 
-TextCache::Slot TextCache::Acquire(const std::string& key, const std::function<Bitmap()>& paint, double now) {
+TextCache::Slot TextCache::Acquire(const std::string& key, PaintRef paint, double now) {
     if (auto found = byKey_.find(key); found != byKey_.end()) {
         Entry& entry = entries_[found->second];
         entry.lastUsed = now;
         return {found->second, entry.generation};
     }
-    Bitmap pixels = paint();
-    ++paintCount_;
     uint32_t index;
     if (!freeEntries_.empty()) {
         index = freeEntries_.back();
@@ -53,12 +51,21 @@ TextCache::Slot TextCache::Acquire(const std::string& key, const std::function<B
         entries_.emplace_back();
     }
     Entry& entry = entries_[index];
+    Bitmap pixels = std::move(entry.spare);
+    paint(pixels);
+    ++paintCount_;
     entry.key = key;
     entry.texture = {TextureHandle{}, pixels.width, pixels.height};
     entry.texture.texture = StoreTexture(std::move(pixels));
     entry.lastUsed = now;
     entry.live = true;
-    byKey_.emplace(key, index);
+    if (entry.node.empty()) {
+        byKey_.emplace(key, index);
+    } else {
+        entry.node.key() = key;
+        entry.node.mapped() = index;
+        byKey_.insert(std::move(entry.node));
+    }
     return {index, entry.generation};
 }
 
@@ -80,8 +87,8 @@ void TextCache::EvictUnused(double now) {
 
 void TextCache::Drop(uint32_t index) {
     Entry& entry = entries_[index];
-    byKey_.erase(entry.key);
-    Sprites::ReplaceTexture(entry.texture.texture, Bitmap{});
+    entry.node = byKey_.extract(entry.key);
+    entry.spare = Sprites::TakeTexture(entry.texture.texture);
     FreeHandles().push_back(entry.texture.texture);
     entry.live = false;
     ++entry.generation;

@@ -232,8 +232,9 @@ float BlockWidth(const TextState& state) {
     return width;
 }
 
-// Rasterises the visible lines at `pixelSize`; runs without a colour of their own get `plainColor`.
-Bitmap Paint(const TextState& state, int pixelSize, float alignFactor, Color plainColor) {
+// Rasterises the visible lines at `pixelSize` into `pixels` (its buffer kept when large enough);
+// runs without a colour of their own get `plainColor`.
+void Paint(const TextState& state, int pixelSize, float alignFactor, Color plainColor, Bitmap& pixels) {
     const float scale = static_cast<float>(pixelSize) / static_cast<float>(state.sizeUsed);
     const float blockWidth = BlockWidth(state);
     const int padding = static_cast<int>(state.padding);
@@ -242,7 +243,7 @@ Bitmap Paint(const TextState& state, int pixelSize, float alignFactor, Color pla
     const int width = static_cast<int>(std::ceil(blockWidth * scale)) + 2 * padding;
     const int height = static_cast<int>(std::ceil(lineStep * static_cast<float>(state.visibleLines - 1))) +
                        metrics.height + 2 * padding;
-    Bitmap pixels(std::max(width, 1), std::max(height, 1));
+    pixels.Reset(std::max(width, 1), std::max(height, 1));
     const std::string_view plain = state.rich.plain;
     for (size_t i = 0; i < state.visibleLines; ++i) {
         const LayoutLine& line = state.layout.lines[i];
@@ -255,7 +256,6 @@ Bitmap Paint(const TextState& state, int pixelSize, float alignFactor, Color pla
                         run.color ? *run.color : plainColor);
         }
     }
-    return pixels;
 }
 
 void AppendNumber(std::string& key, double value) {
@@ -330,7 +330,8 @@ void Text::Draw(DrawList& out) {
         key += text_;
         const Color plainColor = baked ? tint.WithAlpha(1.0f) : Color::White();
         const std::optional<TextCache::Slot> found = cache.Find(key, now);
-        state.slot = found ? *found : cache.Acquire(key, [&] { return Paint(state, pixelSize, alignFactor, plainColor); }, now);
+        state.slot = found ? *found : cache.Acquire(
+            key, [&](Bitmap& pixels) { Paint(state, pixelSize, alignFactor, plainColor, pixels); }, now);
         state.textureLayoutSerial = state.layoutSerial;
         state.pixelSize = pixelSize;
         state.bakedRgb = bakedRgb;

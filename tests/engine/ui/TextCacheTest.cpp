@@ -10,8 +10,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "engine/render/DrawSystem.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/RectTransform.h"
@@ -82,6 +85,30 @@ TEST_F(TextCacheTest, SteadyFramesAllocateNothing) {
     // The count does see the draw pass allocate when a text changes.
     score.SetText("Score 9999999");
     EXPECT_GT(CountAllocations([&] { drawing.BuildFrame(); }), 0);
+}
+
+TEST_F(TextCacheTest, ACounterThatKeepsChangingPaintsWithoutAllocatingOnceWarm) {
+    const long probe = CountAllocations([] { ::operator delete(::operator new(16)); });
+    if (probe < 1) GTEST_SKIP() << "allocations cannot be counted in this build (sanitizer allocator)";
+    drawing.SetRenderer(Renderer::CreateOffscreen(540, 960));  // frames now render and upload too
+    int value = 1000;
+    const auto countFrames = [&](int frames) {
+        long allocations = 0;
+        for (int i = 0; i < frames; ++i) {
+            if (i % 6 == 0) score.SetText("Score " + std::to_string(++value));  // short: no heap string
+            allocations += CountAllocations([&] { test.Step(); });
+        }
+        return allocations;
+    };
+    countFrames(60 * 6);  // longer than textures stay idle: the first values' entries are dropped
+    const uint64_t painted = cache.paintCount();
+    const long allocations = countFrames(60 * 3);
+    EXPECT_EQ(cache.paintCount(), painted + 30);  // every new value was painted
+    // The cache, the text and the renderer reuse what dropped textures leave; only the font
+    // library's rasteriser makes its own image (and pixels) for each run it renders.
+    const long perPaint = Fonts::HasTrueType() ? 2 : 0;
+    EXPECT_LE(allocations, perPaint * 30);
+    EXPECT_LE(cache.entryCount(), 2u + 60u / 6u * 5u);  // the old values do go
 }
 
 TEST_F(TextCacheTest, ChangesThatAlterThePixelsPaintAgainOthersDoNot) {
