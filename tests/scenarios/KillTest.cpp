@@ -43,6 +43,17 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+constexpr const char* kSaveAllDone = "[error] Bootstrap SaveGame\n";
+
+// Waits (at most 60 s) until the log, beyond what it held at `offset`, reports a completed save-all.
+bool WaitForASaveAll(const fs::path& log, size_t offset) {
+    for (int i = 0; i < 600; ++i) {
+        if (ReadAll(log).find(kSaveAllDone, offset) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 void WriteReplay(const fs::path& path) {
     std::ofstream out(path);
     out << "wait 0.2\n";
@@ -63,16 +74,22 @@ TEST(KillTest, AKillAtAnyMomentLeavesAReadableSaveHoldingWhatTheReportedSaveAllW
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const fs::path data = folder / ("data" + std::to_string(run % 2));  // every other run goes on from an earlier save
+        const size_t logStart = fs::exists(data / "grove.log") ? static_cast<size_t>(fs::file_size(data / "grove.log")) : 0;
         const pid_t child = Spawn({std::string(binDir) + "/grove", "--headless", "--scene", "GameScene", "--script", (folder / "play.replay").string(),
                                    "--data-dir", data.string(), "--seed", std::to_string(run)});
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        // Half the runs are killed at a random moment from the start, the other half at a random
+        // moment after their first save-all (however slow the machine is, some kills come after one).
+        const bool afterASaveAll = run % 4 >= 2;
+        if (afterASaveAll) {
+            EXPECT_TRUE(WaitForASaveAll(data / "grove.log", logStart)) << "no save-all within 60 s";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterASaveAll ? killAfterMs(random) / 8 : killAfterMs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        const std::string log = ReadAll(data / "grove.log");
-        const bool saveAllDone = log.find("[error] Bootstrap SaveGame\n") != std::string::npos;
+        const bool saveAllDone = ReadAll(data / "grove.log").find(kSaveAllDone, logStart) != std::string::npos;
         if (!fs::exists(data / "save.sqlite")) {
             EXPECT_FALSE(saveAllDone) << "a reported save-all left no file";
             continue;
