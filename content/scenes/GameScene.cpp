@@ -30,6 +30,7 @@
 #include "shell/CheckQuitGame.h"
 #include "shell/GameSceneLinks.h"
 #include "shell/LoadingEvent.h"
+#include "shell/LocalNotificationController.h"
 #include "shell/Menu.h"
 #include "shell/NotificationCenter.h"
 #include "shell/RateController.h"
@@ -101,6 +102,20 @@ void BuildSettings(engine::World& world, BaseScene& scene) {
     };
 }
 
+// The device reminders: scheduled when the game pauses or quits, and from the exit popup's Yes.
+void BuildReminders(engine::World& world) {
+    world.CreateObject("LocalNotificationController").AddComponent<LocalNotificationController>();
+    GameSceneLinks& links = GameSceneLinks::Get();
+    links.InvokeBugNotify = [] {
+        if (LocalNotificationController* reminders = LocalNotificationController::instance.Get()) reminders->InvokeBugNotify();
+    };
+    links.BoosterAndEarningOfflineNotification = [](bool pause) {
+        if (LocalNotificationController* reminders = LocalNotificationController::instance.Get()) {
+            reminders->BoosterAndEarningOfflineNotification(pause);
+        }
+    };
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -111,6 +126,7 @@ void BuildGameScene(engine::World& world) {
     // The timer pump and the wallet exist before the bootstrap builds the registries.
     world.CreateObject("Excute").AddComponent<Excute>();
     world.CreateObject("GameController").AddComponent<GameController>();
+    BuildReminders(world);
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildBackdrop(canvas);

@@ -149,8 +149,15 @@ void World::CollectActivityChanges(GameObject& object, bool parentActive, std::v
 
 void World::OnActivityChanged(GameObject& root) {
     const bool parentActive = root.parent_ == nullptr || root.parent_->activeInHierarchy_;
-    std::vector<GameObject*> changed;
+    if (activityDepth_ == activityLists_.size()) activityLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& changed = *activityLists_[activityDepth_];
+    changed.clear();
     CollectActivityChanges(root, parentActive, changed);
+    ++activityDepth_;
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activityDepth_};
     for (GameObject* object : changed) {
         if (!object->IsAlive()) continue;
         for (size_t i = 0; i < object->components_.size(); ++i) {

@@ -188,6 +188,11 @@ private:
         Component* component = nullptr;
     };
     std::vector<PendingDestroy> pendingDestroy_;
+    // Lists of objects whose activity changed, one per nested activity change (an OnEnable may
+    // activate another object); kept between changes so pooled effects coming and going allocate
+    // nothing.
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> activityLists_;
+    size_t activityDepth_ = 0;
     // Removed by DestroyImmediate: hooks have run; memory goes at the next flush, so that a caller
     // still running inside the removed object stays safe.
     std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -95,6 +95,21 @@ void MakeEdges(const int64_t (&x)[3], const int64_t (&y)[3], int left, int top, 
     }
 }
 
+// floor(a / b) for b > 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Narrows [first, last] (pixel steps from the row's first pixel) to the steps k where an edge
+// function, `value` at k = 0 (bias included) growing by `step` a pixel, is positive.
+inline void SpanInside(int64_t value, int64_t step, int64_t& first, int64_t& last) {
+    if (step == 0) {
+        if (value <= 0) last = first - 1;
+    } else if (step > 0) {  // value + step k >= 1
+        first = std::max(first, -FloorDiv(value - 1, step));
+    } else {  // value + step k >= 1, step < 0: k <= (value - 1) / -step
+        last = std::min(last, FloorDiv(value - 1, -step));
+    }
+}
+
 // The colour a triangle puts at a pixel, from the barycentric weights of its second and third vertices.
 struct TriangleShader {
     const RasterVertex* v[3];
@@ -219,7 +234,10 @@ void SoftwareRaster::CopyRect(const RasterTexture& texture, const EdgeRect& sour
         } else if (opaque) {
             for (int x = 0; x < area.width; ++x) row[x] = Tinted(from[columns[x]], tint) | kOpaque;
         } else {
-            for (int x = 0; x < area.width; ++x) Put(row[x], Tinted(from[columns[x]], tint));
+            for (int x = 0; x < area.width; ++x) {
+                const uint32_t texel = from[columns[x]];
+                if ((texel >> 24) != 0) Put(row[x], Tinted(texel, tint));  // most texels of a text are clear
+            }
         }
     }
 }
@@ -251,14 +269,32 @@ void SoftwareRaster::Triangle(const RasterVertex& a, const RasterVertex& b, cons
     Edge edges[3];
     MakeEdges(x, y, left, top, edges);
     const float inverseArea = 1.0f / static_cast<float>(area);
+    const bool plain = shader.flat && texture == nullptr;
+    const uint32_t plainColor = Pack(a.color);
     for (int py = top; py <= bottom; ++py) {
         const int64_t rowsDown = py - top;
-        int64_t w0 = edges[0].atStart + edges[0].stepY * rowsDown;
-        int64_t w1 = edges[1].atStart + edges[1].stepY * rowsDown;
-        int64_t w2 = edges[2].atStart + edges[2].stepY * rowsDown;
-        uint32_t* row = Row(py);
-        for (int px = left; px <= right; ++px, w0 += edges[0].stepX, w1 += edges[1].stepX, w2 += edges[2].stepX) {
-            if (w0 + edges[0].bias <= 0 || w1 + edges[1].bias <= 0 || w2 + edges[2].bias <= 0) continue;
+        int64_t w[3];
+        // The pixels of the row inside all three edges: one run, found from the edge functions.
+        int64_t first = 0;
+        int64_t last = right - left;
+        for (int i = 0; i < 3; ++i) {
+            w[i] = edges[i].atStart + edges[i].stepY * rowsDown;
+            SpanInside(w[i] + edges[i].bias, edges[i].stepX, first, last);
+        }
+        if (first > last) continue;
+        uint32_t* row = Row(py) + left;
+        if (plain) {
+            const uint32_t alpha = plainColor >> 24;
+            if (alpha == 255) {
+                std::fill(row + first, row + last + 1, plainColor);
+            } else if (alpha != 0) {
+                for (int64_t px = first; px <= last; ++px) row[px] = Blend(plainColor, row[px], alpha);
+            }
+            continue;
+        }
+        int64_t w1 = w[1] + edges[1].stepX * first;
+        int64_t w2 = w[2] + edges[2].stepX * first;
+        for (int64_t px = first; px <= last; ++px, w1 += edges[1].stepX, w2 += edges[2].stepX) {
             Put(row[px], shader.At(static_cast<float>(w1) * inverseArea, static_cast<float>(w2) * inverseArea));
         }
     }

@@ -28,6 +28,14 @@ TextCache::~TextCache() {
     }
 }
 
+std::optional<TextCache::Slot> TextCache::Find(const std::string& key, double now) {
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return std::nullopt;
+    Entry& entry = entries_[found->second];
+    entry.lastUsed = now;
+    return Slot{found->second, entry.generation};
+}
+
 TextCache::Slot TextCache::Acquire(const std::string& key, const std::function<Bitmap()>& paint, double now) {
     if (auto found = byKey_.find(key); found != byKey_.end()) {
         Entry& entry = entries_[found->second];

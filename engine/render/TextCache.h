@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
+    // The entry for `key` when there is one (marked used at `now`); no painting, no allocation.
+    std::optional<Slot> Find(const std::string& key, double now);
     // The entry for `key`, painting it with `paint` when there is none.
     Slot Acquire(const std::string& key, const std::function<Bitmap()>& paint, double now);
     // The texture of a live slot, marked used at `now`; nullptr when the slot is stale.

@@ -1,6 +1,7 @@
 #include "engine/text/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,15 +12,23 @@ namespace engine {
 
 namespace {
 
-// A non-negative decimal number: 0.d1d2d3... x 10^pointPos. `digits` has no leading or
-// trailing zeros; it is empty for zero.
+// A non-negative decimal number: 0.d1d2d3... x 10^pointPos. Its digits have no leading or
+// trailing zeros; there are none for zero. They sit in the object itself (a double has at most
+// 767 significant digits), so formatting a number makes no heap block for its expansion.
 struct Decimal {
-    std::string digits;
+    static constexpr int kCapacity = 800;
+    std::array<char, kCapacity> buffer{};
+    int size = 0;
     int pointPos = 0;
 
-    int Size() const { return static_cast<int>(digits.size()); }
+    int Size() const { return size; }
+    std::string_view digits() const { return {buffer.data(), static_cast<size_t>(size)}; }
     char DigitAt(int index) const {
-        return index >= 0 && index < Size() ? digits[static_cast<size_t>(index)] : '0';
+        return index >= 0 && index < size ? buffer[static_cast<size_t>(index)] : '0';
+    }
+    void DropTrailingZeros() {
+        while (size > 0 && buffer[static_cast<size_t>(size - 1)] == '0') --size;
+        if (size == 0) pointPos = 0;
     }
 };
 
@@ -39,21 +48,27 @@ Decimal ExactDecimal(double magnitude) {
     }
     const int fractionDigits = std::max(0, -lowestBitExponent);
 
-    std::string text(static_cast<size_t>(fractionDigits) + 330, '\0');
+    // At most 309 integer digits, the point and 1074 fraction digits.
+    std::array<char, 1500> text;
     const auto printed = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                        std::chars_format::fixed, fractionDigits);
-    text.resize(static_cast<size_t>(printed.ptr - text.data()));
+    const std::string_view printedText(text.data(), static_cast<size_t>(printed.ptr - text.data()));
 
-    const size_t point = text.find('.');
-    const size_t integerDigits = point == std::string::npos ? text.size() : point;
-    result.digits = text.substr(0, integerDigits);
-    if (point != std::string::npos) result.digits += text.substr(point + 1);
+    const size_t point = printedText.find('.');
+    const size_t integerDigits = point == std::string_view::npos ? printedText.size() : point;
     result.pointPos = static_cast<int>(integerDigits);
-
-    const size_t firstNonZero = result.digits.find_first_not_of('0');
-    result.digits.erase(0, firstNonZero);
-    result.pointPos -= static_cast<int>(firstNonZero);
-    result.digits.erase(result.digits.find_last_not_of('0') + 1);
+    bool leading = true;
+    for (size_t i = 0; i < printedText.size(); ++i) {
+        const char digit = printedText[i];
+        if (i == point) continue;
+        if (leading && digit == '0') {
+            --result.pointPos;
+            continue;
+        }
+        leading = false;
+        if (result.size < Decimal::kCapacity) result.buffer[static_cast<size_t>(result.size++)] = digit;
+    }
+    result.DropTrailingZeros();
     return result;
 }
 
@@ -65,23 +80,23 @@ void RoundToDigits(Decimal& number, int keep) {
         number = Decimal{};
         return;
     }
-    const bool roundUp = number.digits[static_cast<size_t>(keep)] >= '5';
-    number.digits.resize(static_cast<size_t>(keep));
+    const bool roundUp = number.buffer[static_cast<size_t>(keep)] >= '5';
+    number.size = keep;
     if (roundUp) {
         int i = keep - 1;
-        while (i >= 0 && number.digits[static_cast<size_t>(i)] == '9') {
-            number.digits[static_cast<size_t>(i)] = '0';
+        while (i >= 0 && number.buffer[static_cast<size_t>(i)] == '9') {
+            number.buffer[static_cast<size_t>(i)] = '0';
             --i;
         }
-        if (i < 0) {
-            number.digits.insert(0, 1, '1');
+        if (i < 0) {  // all nines: 0.999 becomes 1 x 10 (the zeros after it are dropped below)
+            number.buffer[0] = '1';
+            number.size = 1;
             ++number.pointPos;
         } else {
-            ++number.digits[static_cast<size_t>(i)];
+            ++number.buffer[static_cast<size_t>(i)];
         }
     }
-    number.digits.erase(number.digits.find_last_not_of('0') + 1);
-    if (number.digits.empty()) number.pointPos = 0;
+    number.DropTrailingZeros();
 }
 
 std::string NonFiniteText(double value, const Culture& culture) {
@@ -135,7 +150,7 @@ std::string NumberText::FormatExponent(double value, int decimals, const Culture
     decimals = ClampCount(decimals);
     Decimal number = ExactDecimal(std::fabs(value));
     RoundToDigits(number, decimals + 1);
-    const int exponent = number.digits.empty() ? 0 : number.pointPos - 1;
+    const int exponent = number.Size() == 0 ? 0 : number.pointPos - 1;
 
     std::string text = SignPrefix(value, culture);
     text += number.DigitAt(0);
@@ -152,21 +167,26 @@ std::string NumberText::FormatGeneral15(double value, const Culture& culture) {
     RoundToDigits(number, 15);
 
     std::string text = SignPrefix(value, culture);
-    if (number.digits.empty()) return text + '0';
+    if (number.Size() == 0) return text + '0';
     const int exponent = number.pointPos - 1;
     if (exponent < -4 || exponent > 14) {
-        text += number.digits[0];
-        if (number.Size() > 1) text += culture.decimalSeparator + number.digits.substr(1);
+        text += number.DigitAt(0);
+        if (number.Size() > 1) {
+            text += culture.decimalSeparator;
+            text += number.digits().substr(1);
+        }
         return text + 'E' + ExponentText(exponent, 2, culture);
     }
     if (number.pointPos <= 0) {
         text += '0' + culture.decimalSeparator;
         text.append(static_cast<size_t>(-number.pointPos), '0');
-        return text + number.digits;
+        text += number.digits();
+        return text;
     }
     for (int i = 0; i < number.pointPos; ++i) text += number.DigitAt(i);
     if (number.Size() > number.pointPos) {
-        text += culture.decimalSeparator + number.digits.substr(static_cast<size_t>(number.pointPos));
+        text += culture.decimalSeparator;
+        text += number.digits().substr(static_cast<size_t>(number.pointPos));
     }
     return text;
 }

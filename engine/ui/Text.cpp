@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -61,6 +63,7 @@ struct TextState {
     float preferredHeightWidth = 0.0f;
     float preferredHeight = 0.0f;
     std::string key;
+    int lastOnScreen = 0;  // the pixel size the text had on screen the frame before
 };
 
 Text::Text() : state_(std::make_unique<TextState>()) {}
@@ -256,8 +259,15 @@ Bitmap Paint(const TextState& state, int pixelSize, float alignFactor, Color pla
 }
 
 void AppendNumber(std::string& key, double value) {
-    key += std::to_string(value);
+    char digits[32];
+    const auto printed = std::to_chars(digits, digits + sizeof digits, value);
+    key.append(digits, printed.ptr);
     key += '|';
+}
+
+int PixelSizeAt(int fontSize, float pixelsPerUnit) {
+    const float pixels = std::min(static_cast<float>(fontSize) * pixelsPerUnit, static_cast<float>(kMaxPixelSize));
+    return pixels >= 0.5f ? static_cast<int>(std::lround(pixels)) : 0;  // NaN too
 }
 
 }  // namespace
@@ -276,9 +286,22 @@ void Text::Draw(DrawList& out) {
     const Affine2D toWorld = rect->LocalToWorld();
     const float unitInWorld = std::sqrt(toWorld.c * toWorld.c + toWorld.d * toWorld.d);
     const float pixelsPerUnit = drawing.camera().PixelsPerWorldUnit() * unitInWorld;
-    const int pixelSize = std::min(static_cast<int>(std::lround(static_cast<float>(state.sizeUsed) * pixelsPerUnit)),
-                                   kMaxPixelSize);
-    if (pixelSize < 1) return;
+    const int onScreen = PixelSizeAt(state.sizeUsed, pixelsPerUnit);
+    const bool resized = onScreen != state.lastOnScreen;
+    state.lastOnScreen = onScreen;
+    if (onScreen < 1) return;
+    // While the text's own scale changes from frame to frame (a pop or shrink animation), the
+    // texture is not painted again at every size: one at least as large as the text on screen is
+    // scaled down, and a new one is painted at the size the text has at its own scale 1 (where such
+    // an animation rests). At rest, and whenever the size changes for another reason (the screen,
+    // a parent), the text is painted at its exact size, so it is sharp.
+    int pixelSize = onScreen;
+    const float ownScale = std::abs(transform().localScale().y);
+    if (resized && ownScale != 1.0f && ownScale > 0.0f) {
+        const int atScaleOne = PixelSizeAt(state.sizeUsed, pixelsPerUnit / ownScale);
+        const bool reusable = state.textureLayoutSerial == state.layoutSerial && state.pixelSize >= onScreen;
+        pixelSize = reusable ? state.pixelSize : std::max(onScreen, atScaleOne);
+    }
 
     // Tagged colours are baked into the pixels, so then the plain parts are baked too (colour tint
     // changes repaint); untagged text is painted white and tinted by the vertex colour.
@@ -306,7 +329,8 @@ void Text::Draw(DrawList& out) {
         key += richText_ ? 'R' : 'p';
         key += text_;
         const Color plainColor = baked ? tint.WithAlpha(1.0f) : Color::White();
-        state.slot = cache.Acquire(key, [&] { return Paint(state, pixelSize, alignFactor, plainColor); }, now);
+        const std::optional<TextCache::Slot> found = cache.Find(key, now);
+        state.slot = found ? *found : cache.Acquire(key, [&] { return Paint(state, pixelSize, alignFactor, plainColor); }, now);
         state.textureLayoutSerial = state.layoutSerial;
         state.pixelSize = pixelSize;
         state.bakedRgb = bakedRgb;

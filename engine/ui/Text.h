@@ -2,7 +2,8 @@
 // Text: a string drawn in the rect with DejaVu Sans (regular or bold).
 //
 // - fontSize is in canvas units (the height of a line's em box); the glyphs are rasterised at the
-//   size they take on screen, so text is sharp at every window size.
+//   size they take on screen, so text is sharp at every window size. While the text's own scale
+//   animates, a texture as large or larger (the one at its own scale 1) is scaled instead.
 // - alignment places the block of lines in the rect (9 anchors).
 // - horizontalOverflow Wrap breaks lines at spaces (a word longer than the rect is broken between
 //   characters); Overflow keeps each line whole. "\n" always breaks. verticalOverflow Truncate

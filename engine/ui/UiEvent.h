@@ -50,9 +50,10 @@ public:
     void Invoke(Args... args) {
         std::erase_if(sceneBound_, [](const auto& entry) { return entry->OwnerGone(); });
         std::erase_if(runtime_, [](const auto& entry) { return entry->OwnerGone(); });
-        std::vector<std::shared_ptr<Entry>> snapshot(sceneBound_);
-        snapshot.insert(snapshot.end(), runtime_.begin(), runtime_.end());
-        for (const auto& entry : snapshot) {
+        Snapshot snapshot;
+        snapshot.list.assign(sceneBound_.begin(), sceneBound_.end());
+        snapshot.list.insert(snapshot.list.end(), runtime_.begin(), runtime_.end());
+        for (const auto& entry : snapshot.list) {
             if (entry->OwnerGone()) continue;
             try {
                 entry->listener(args...);
@@ -71,6 +72,33 @@ private:
         bool hasOwner;
         Ref<Object> owner;
         bool OwnerGone() const { return hasOwner && !owner; }
+    };
+
+    // The listeners one Invoke calls. The lists are kept for the next invoke (one per nesting level:
+    // a listener may invoke an event of the same kind), so a drag that invokes every frame
+    // allocates nothing; they live apart from the event, which a listener may destroy.
+    struct Snapshot {
+        using List = std::vector<std::shared_ptr<Entry>>;
+        static std::vector<std::unique_ptr<List>>& Lists() {
+            static std::vector<std::unique_ptr<List>> lists;
+            return lists;
+        }
+        static size_t& Depth() {
+            static size_t depth = 0;
+            return depth;
+        }
+        Snapshot() : list(Take()) {}
+        ~Snapshot() {
+            list.clear();  // the entries go with their event, not with a later invoke
+            --Depth();
+        }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        static List& Take() {
+            if (Depth() == Lists().size()) Lists().push_back(std::make_unique<List>());
+            return *Lists()[Depth()++];
+        }
+        List& list;
     };
 
     ListenerId Add(std::vector<std::shared_ptr<Entry>>& list, Listener listener, Object* owner) {

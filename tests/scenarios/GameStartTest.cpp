@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/core/Core.h"
 #include "engine/scene/SceneManager.h"
 #include "shell/BaseScene.h"
@@ -97,6 +98,17 @@ TEST_F(GameStartTest, WithTheTutorialDoneTheGearOpensTheSettingsShowingTheStored
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(settings->soundButtonImage.Get(), nullptr);
     EXPECT_EQ(settings->soundButtonImage.Get()->sprite(), settings->enableSprite);
+}
+
+TEST_F(GameStartTest, SendingTheGameToTheBackgroundSchedulesItsReminders) {
+    EnterGame();
+    engine::LocalNotifications& notifications = engine::LocalNotifications::Current();
+    notifications.ClearCalls();
+    test.world().SetPaused(true);
+    test.world().SetPaused(false);
+    bool sent = false;
+    for (const engine::NotificationCall& call : notifications.Calls()) sent = sent || !call.cancel;
+    EXPECT_TRUE(sent);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/anim/Rigs.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/text/NumberText.h"
+#include "engine/ui/UiEvent.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -117,6 +119,48 @@ TEST(SteadyFrameAllocationTest, ARunningEffectAndSkeletonAllocateNothingPerFrame
     });
     EXPECT_EQ(counted, 0);
     EXPECT_GT(passes, 0);
+}
+
+// What a busy board does every frame besides drawing: pooled effects switched on and off, a
+// dragged widget's event invoked (also from inside its own listener), the coin counter's number
+// formatted.
+TEST(SteadyFrameAllocationTest, PooledObjectsEventsAndNumbersAllocateNothingOnceWarm) {
+    const long probe = CountAllocations([] { ::operator delete(::operator new(16)); });
+    if (probe != 1) GTEST_SKIP() << "another operator new replacement is in use; cannot count";
+
+    testing_support::TestWorld test;
+    World& world = test.world();
+    GameObject& pool = world.CreateObject("pool");
+    std::vector<GameObject*> effects;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& effect = world.CreateObject("effect");
+        effect.transform().SetParent(&pool.transform());
+        world.CreateObject("label").transform().SetParent(&effect.transform());
+        effects.push_back(&effect);
+    }
+    UiEvent<float> dragged;
+    int calls = 0;
+    dragged.AddSceneListener([&](float) { ++calls; });
+    dragged.AddListener([&](float delta) {
+        if (delta > 0.0f) dragged.Invoke(-delta);  // nested: a second snapshot while the first runs
+    });
+    size_t formatted = 0;
+    auto frame = [&](int i) {
+        GameObject& effect = *effects[static_cast<size_t>(i) % effects.size()];
+        effect.SetActive(!effect.activeSelf());
+        dragged.Invoke(1.0f);
+        formatted += NumberText::FormatFixed(14.79 + i * 0.01, 2).size();
+        formatted += NumberText::FormatGeneral15(0.1 + i).size();
+        test.Step();
+    };
+    for (int i = 0; i < 32; ++i) frame(i);  // warm up
+
+    const long counted = CountAllocations([&] {
+        for (int i = 0; i < 64; ++i) frame(i);
+    });
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(calls, 2 * 96);
+    EXPECT_GT(formatted, 0u);
 }
 
 }  // namespace
