@@ -274,6 +274,7 @@ void BuildBug(GameObject& root) {
     auto& bug = root.AddComponent<Bug>();
     GameObject& avatar = UiFactory::MakeObject(root, "Avatar", {10, 10});
     GameObject& body = UiFactory::MakeObject(avatar, "Body", {10, 10});
+    body.transform().SetLocalScale({1.5f, 1.5f, 1.0f});  // big enough to aim at on a phone
     auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
     skeleton.Initialize(engine::Rigs::Find(kBugRig));
     bug.skeletonAnimation = skeleton;
