@@ -3,6 +3,7 @@
 // tutorial group, the popup canvas and the saving overlay.
 
 #include "board/BoardView.h"
+#include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
@@ -12,11 +13,13 @@
 #include "content/popups/SettingPopupTemplates.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/TreeTab.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -152,6 +155,12 @@ void BuildGameScene(engine::World& world) {
     Menu& menu = hudRoot.AddComponent<Menu>();
     menu.baseScene = scene;
     Tab& tab = hud::BuildTabBar(hudRoot, badges);
+    world.CreateObject("PlantManager").AddComponent<PlantManager>();
+    if (GameObject* treeBody = tab.treeTabObj->Find("Frame/Content")) {
+        tabs::BuildTreeTab(*treeBody);
+    } else {
+        engine::Log::Error("GameScene: the tree panel has no content area; the tree list is not built");
+    }
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
