@@ -82,13 +82,14 @@ TEST_F(BugTest, AVerdictWithoutBugOrUnderAntiBugStartsTheStoredTimerInstead) {
         BoardView& board = StartedBoard();
         PlantTreeView& view = TreeView(board, 0, 0);
         GameSetting::antiBugActive = antiBug;
-        Verdict(tree, copy->seed, !antiBug ? false : true);
+        Verdict(tree, copy->seed, antiBug);  // a bug verdict only under Anti Bug
         EXPECT_FALSE(copy->bug);
         EXPECT_EQ(OutOf(Bug::kPoolName), 0u);
+        test.AdvanceClock(1.0);
         Timer* timer = bugs->BugTimer(view);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->key, "Bug_Timer_Key" + tree.Key() + std::to_string(copy->seed));
-        EXPECT_TRUE(timer->isActive);
+        EXPECT_NEAR(timer->GetTimeLeftSeconds(), 300.0, 1.0);
         GameSetting::antiBugActive = false;
         Row(0).Slots()[0].RemoveTree();
         test.world().Destroy(board.gameObject());
