@@ -22,6 +22,7 @@
 #include "framework/ObjectPoolManager.h"
 #include "framework/TaskUtil.h"
 #include "framework/Timer.h"
+#include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 
 namespace {
@@ -222,6 +223,17 @@ void TreeBugs::StartBugTutorial(PlantTreeView& view) {
     tutorial->SetTopBannerButtonShow(false);
     EventDispacher<>::Dispatch(EventName::On_Button_Show);
     engine::Ref<PlantTreeView> target(view);
+    Tab* tab = Tab::instance.Get();
+    if (tab != nullptr && tab->tabState != Tab::TabState::Hide) {
+        // The bar closes first; a bar that refuses (sliding, wheel spinning) gets the hidden-bar timing.
+        if (tab->Close(Callback<>([target] { FocusForTutorial(target, 0.5f); }))) return;
+    }
+    FocusForTutorial(target, 2.0f);
+}
+
+void TreeBugs::FocusForTutorial(engine::Ref<PlantTreeView> target, float delay) {
+    TutorialManager* tutorial = Tutorial();
+    if (tutorial == nullptr) return;
     TaskUtil::Schedule(*tutorial, Callback<>([target] {
                            PlantTreeView* live = target.Get();
                            BoardView* board = BoardView::instance.Get();
@@ -238,7 +250,7 @@ void TreeBugs::StartBugTutorial(PlantTreeView& view) {
                                               }),
                                               0.5f);
                        }),
-                       2.0f);
+                       delay);
 }
 
 void TreeBugs::KillBug(PlantTreeView& view) {

@@ -16,7 +16,8 @@
 // - Spawning takes a Bug from pool "Bug" under the view at (0, 0, 0) and forgets the view's timer
 //   (its stored keys deleted). The first bug while the bug tutorial can start (and no other step is
 //   current) makes it current, hides the five HUD buttons, and 2 s later focuses the tree's row and
-//   0.5 s after that records the tree and starts the step.
+//   0.5 s after that records the tree and starts the step. An open tab bar is closed first and the
+//   focus comes 0.5 s after it has closed; a bar that refuses to close gets the 2 s timing.
 // - A tap counts only on a live Flying bug; the count reaching TotalTapRemoveBug without Anti Bug
 //   removes it ("TAP_BUG", flag cleared, the bug dies at bugDiedPos, count 0, fresh timer).
 // - Anti Bug start: every live bug that is not dying dies TimeToDiedBugByAntibug s later (if it is
@@ -80,6 +81,7 @@ private:
     void WatchTimer(PlantTreeView& view, Entry& entry);
     void KillBug(PlantTreeView& view);
     void StartBugTutorial(PlantTreeView& view);
+    static void FocusForTutorial(engine::Ref<PlantTreeView> target, float delay);
 
     std::vector<Entry> entries_;
 };
