@@ -5,6 +5,9 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/features/PowerUpPanel.h"
+#include "content/features/SpinPanel.h"
+#include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/BonusPopupTemplates.h"
@@ -25,6 +28,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/powerups/PowerUpManager.h"
+#include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
@@ -95,6 +100,41 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     return overlay;
 }
 
+// The power-up registry comes with the bootstrap and is saved with the save-all.
+void PlugPowerUpRegistry() {
+    Bootstrap::collaborators.InitPowerUps = [] { PowerUpManager::InitInstance(); };
+    Bootstrap::savers.SavePowerUps = [] {
+        PowerUpManager* registry = PowerUpManager::Instance();
+        if (registry != nullptr && !registry->Save()) engine::Log::Error("Bootstrap SaveGame: the power-ups could not be saved");
+    };
+}
+
+// The tab bar and the menu reach the wheel through the scene's links.
+void LinkSpinWheel() {
+    GameSceneLinks& links = GameSceneLinks::Get();
+    links.Spinning = [] {
+        const SpinManager* wheel = SpinManager::instance.Get();
+        return wheel != nullptr && wheel->Spinning();
+    };
+    links.WaitingToShowRewardPopup = [] {
+        const SpinManager* wheel = SpinManager::instance.Get();
+        return wheel != nullptr && wheel->WaitingToShowRewardPopup();
+    };
+    links.SpinRandomTittleAnim = [] {
+        if (SpinManager* wheel = SpinManager::instance.Get()) wheel->RandomTittleAnim();
+    };
+    links.SpinResetWheel = [] {
+        if (SpinManager* wheel = SpinManager::instance.Get()) wheel->ResetWheel();
+    };
+}
+
+// The content area of a tab panel's card, where its feature puts its rows.
+GameObject* PanelContent(GameObject* panel) {
+    if (panel == nullptr) return nullptr;
+    GameObject* content = panel->Find("Frame/Content");
+    return content != nullptr ? content : panel;
+}
+
 // The settings dialog behind the HUD's gear button, and the services it switches.
 void BuildSettings(engine::World& world, BaseScene& scene) {
     world.CreateObject("ThemeController").AddComponent<ThemeController>();
@@ -145,6 +185,7 @@ void BuildGameScene(engine::World& world) {
     tutorial.tutorialGroup = tutorialGroup;
     BaseScene& scene = world.CreateObject("Scene").AddComponent<BaseScene>();
     scene.canvas = popupCanvas;
+    PlugPowerUpRegistry();
     Bootstrap& bootstrap = world.CreateObject("Bootstrap").AddComponent<Bootstrap>();
     bootstrap.uiLoadingSaveData = BuildSavingOverlay(popupCanvas);
     CheckQuitGame& quit = world.CreateObject("CheckQuitGame").AddComponent<CheckQuitGame>();
@@ -164,6 +205,10 @@ void BuildGameScene(engine::World& world) {
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
+    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
+    features::BuildEffectIndicators(hudRoot);
+    if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    LinkSpinWheel();
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
 
@@ -174,6 +219,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kHomeSceneName, BuildHomeScene);
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
+    popups::RegisterSpinRewardPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
 }
 

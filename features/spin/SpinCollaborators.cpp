@@ -23,4 +23,5 @@ void SpinCollaborators::Clear() {
     OpenRewardPopup.Clear();
     BirdFlying.Clear();
     DiedBySpin.Clear();
+    BirdReceiveRewardValue.Clear();
 }

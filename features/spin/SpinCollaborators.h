@@ -12,7 +12,7 @@
 // - The badges: CanShowNotification (the tutorial is done); UpdateSpinNotification(shown).
 // - The reward popup: OpenRewardPopup(result, spinFree) opens "Popups/SpinRewardPopup" (queued while
 //   another popup is up) and hands it the result.
-// - The bird: BirdFlying; DiedBySpin sends it away.
+// - The bird: BirdFlying; DiedBySpin sends it away; BirdReceiveRewardValue grants a gift box reward.
 
 #include <functional>
 #include <string>
@@ -32,6 +32,8 @@ struct SpinCollaborators {
     ModelHook<void(const SpinRewardItem& result, bool spinFree)> OpenRewardPopup{"Spin.OpenRewardPopup"};
     ModelHook<bool()> BirdFlying{"Spin.BirdFlying"};
     ModelHook<void()> DiedBySpin{"Spin.DiedBySpin"};
+    // The bird grants its gift box's reward (ReceiveRewardValue) when the reward popup claims it.
+    ModelHook<void(bool x2Reward)> BirdReceiveRewardValue{"Spin.BirdReceiveRewardValue"};
 
     void Clear();
 

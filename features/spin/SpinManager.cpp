@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/spin/SpinCollaborators.h"
+#include "features/spin/SpinTittleAnim.h"
 #include "features/spin/WeightedPick.h"
 #include "framework/GameConfigManager.h"
 #include "framework/GameSetting.h"
@@ -401,6 +402,10 @@ void SpinManager::ExtraSpin() {
 
 void SpinManager::ResetWheel() {
     if (!spinning) SetWheel(0);
+}
+
+void SpinManager::RandomTittleAnim() {
+    if (SpinTittleAnim* title = tittleSkeleton.Get()) title->Play(engine::Random::Range(1, SpinTittleAnim::kAnimationCount + 1));
 }
 
 bool SpinManager::ShowAdsWhenReceivedReward() const {

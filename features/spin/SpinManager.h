@@ -38,6 +38,8 @@
 // - ReceiveSpinValue(x2) grants the non-coin part of the result: a card to the tree drawn when the
 //   segment was chosen, or the power-up's effect (ActivateXn(2) when doubled, else Activate(false))
 //   and its recharge (StartWaiting).
+// - RandomTittleAnim plays title animation 1, 2 or 3, drawn uniformly (the tab bar calls it when the
+//   panel slides in); ResetWheel zeroes the wheel unless it turns.
 // - Refresh (UpdateUI), unless turning: RemainingWithVideo shows only the video button,
 //   ReadyToSpin only the spin button (and the spin tab's badge once badges may be shown and the panel
 //   is not open); while turning only the spinning button, not interactable.
@@ -60,6 +62,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
+class SpinTittleAnim;
+
 class SpinManager : public engine::Component {
 public:
     enum class SpinState { Spinning = 0, RemainingWithVideo = 1, ReadyToSpin = 2 };
@@ -81,6 +85,7 @@ public:
     engine::Ref<engine::Transform> spinItemContainer;
     // The wheel's progress over normalised time, 0 at 0 to 1 at 1 (an ease-out unless the scene sets one).
     std::function<float(float)> animationCurve = [](float t) { return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t); };
+    engine::Ref<SpinTittleAnim> tittleSkeleton;  // the title and its three animations
     int circleSpin = 3;
     float timeToSpin = 3.0f;
 
@@ -107,6 +112,8 @@ public:
     void SetWaitingToShowRewardPopup(bool value) { waitingToShowRewardPopup = value; }
     void ReceiveSpinValue(bool x2Reward);
     void ResetWheel();
+    // Plays one of the three title animations, drawn uniformly, looping.
+    void RandomTittleAnim();
     bool ShowAdsWhenReceivedReward() const;
     bool CanSpinFromVideo() const;
     void UpdateUI();
