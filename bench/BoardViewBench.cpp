@@ -1,8 +1,8 @@
 // One frame of a late-game board: 31 rows (30 open), 120 grown trees of mixed species and growth
-// steps, Miracle Rain auto-tapping every tree ten times a second, floating amounts, bubbles and
-// particles in flight, the coin counter and the level bar. Measured headless (no drawing) and drawn
-// by the offscreen software renderer at 540 × 960, each with the heap allocations a steady frame
-// makes (the target is none).
+// steps, ten of them with a bug on patrol, Miracle Rain auto-tapping every tree ten times a second,
+// floating amounts, bubbles and particles in flight, the coin counter and the level bar. Measured
+// headless (no drawing) and drawn by the offscreen software renderer at 540 × 960, each with the
+// heap allocations a steady frame makes (the target is none).
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,7 @@ void PlantLateBoard() {
             if (planted == kTrees) break;
             Tree& tree = *species[static_cast<size_t>(planted) % species.size()];
             auto copy = std::make_shared<PlantTree>(&tree, 1 + planted % tree.Seed());
-            copy->AddBug(planted % 7 == 0);
+            copy->AddBug(planted % 12 == 0);  // ten trees with a live bug
             slot.AddTree(std::move(copy));
             ++planted;
         }

@@ -479,6 +479,10 @@ void PlantTreeView::SpawnBug() {
     if (TreeBugHooks* bugs = Seam<TreeBugHooks>::Get()) bugs->SpawnBug(*this);
 }
 
+void PlantTreeView::InitBugTimer() {
+    if (TreeBugHooks* bugs = Seam<TreeBugHooks>::Get()) bugs->InitBugTimer(*this);
+}
+
 void PlantTreeView::ApplyDataWhenPause() {
     TreeMoverHooks* mover = Seam<TreeMoverHooks>::Get();
     if (mover == nullptr || !mover->IsMoveMode() || !moving) return;

@@ -118,6 +118,7 @@ public:
     void ActivateAntiBug();
     void DeActivateAntiBug();
     void SpawnBug();
+    void InitBugTimer();
     // The pause during a drag: the tree drops back where it was.
     void ApplyDataWhenPause();
     // The analytics name of a planting.

@@ -9,6 +9,7 @@
 // - Boxed(view): the tree went into the box (a live bug vanishes, the timer stops).
 // - ActivateAntiBug(view), DeActivateAntiBug(view): the board passes Anti Bug on.
 // - SpawnBug(view): the board seeds a bug before the bug reminder.
+// - InitBugTimer(view): a tree was placed from the box: its bug timer starts afresh.
 // - HasLiveBug(view): a bug is on the tree right now.
 
 class PlantTreeView;
@@ -22,5 +23,6 @@ public:
     virtual void ActivateAntiBug(PlantTreeView& view) = 0;
     virtual void DeActivateAntiBug(PlantTreeView& view) = 0;
     virtual void SpawnBug(PlantTreeView& view) = 0;
+    virtual void InitBugTimer(PlantTreeView& view) = 0;
     virtual bool HasLiveBug(const PlantTreeView& view) const = 0;
 };

@@ -6,6 +6,8 @@
 #include "board/BoardItemView.h"
 #include "board/BoardView.h"
 #include "board/BubbleView.h"
+#include "board/Bug.h"
+#include "board/BugPoint.h"
 #include "board/FxTap.h"
 #include "board/LevelView.h"
 #include "board/MoneyView.h"
@@ -15,9 +17,11 @@
 #include "board/ParticleUpgradeTree.h"
 #include "board/PlantTreeView.h"
 #include "board/PlantWaitting.h"
+#include "board/TreeBugs.h"
 #include "board/UIOptimizeHolder.h"
 #include "board/UnlockWithVideoButton.h"
 #include "content/board/BoardLooks.h"
+#include "content/board/BugLooks.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/TextShadow.h"
 #include "engine/anim/AnimatorFlags.h"
@@ -130,7 +134,7 @@ BoardItemSlotView& BuildSlot(GameObject& row, int index) {
     tree.particleUpgradePos = UiFactory::MakeObject(treeObject, "UpgradePos", {10, 10}, {0, -120}).transform();
     tree.particleEvolvePos = UiFactory::MakeObject(treeObject, "EvolvePos", {10, 10}, {0, 20}).transform();
     tree.particlePlantTreePos = UiFactory::MakeObject(treeObject, "PlantPos", {10, 10}, {0, -130}).transform();
-    tree.bugDiedPos = UiFactory::MakeObject(treeObject, "BugDiedPos", {10, 10}, {0, 60}).transform();
+    tree.bugDiedPos = UiFactory::MakeObject(treeObject, "BugDiedPos", {10, 10}, {70, -120}).transform();
     BuildCountdown(treeObject, tree);
     GameObject& plantButton = UiFactory::MakeImage(slotObject, "PlantButton", {140, 140}, Color::White(),
                                                    Sprite(kPlantDaySprite), {0, -60}).gameObject();
@@ -263,6 +267,28 @@ void BuildUpgrade(GameObject& root) {
     view.skeleton = skeleton;
 }
 
+// The bug: the root sits on the tree view's origin; "Avatar" travels the flights and the patrol in the
+// root's space, "Body" inside it turns and carries the rig. The points outline a loop round the crown.
+void BuildBug(GameObject& root) {
+    RegisterBugLooks();
+    auto& bug = root.AddComponent<Bug>();
+    GameObject& avatar = UiFactory::MakeObject(root, "Avatar", {10, 10});
+    GameObject& body = UiFactory::MakeObject(avatar, "Body", {10, 10});
+    body.transform().SetLocalScale({1.5f, 1.5f, 1.0f});  // big enough to aim at on a phone
+    auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
+    skeleton.Initialize(engine::Rigs::Find(kBugRig));
+    bug.skeletonAnimation = skeleton;
+    bug.childAvatar = avatar.transform();
+    bug.childOfChildAvatar = body.transform();
+    bug.skinNames = BugSkins();
+    constexpr Vector2 kPatrol[] = {{-150, -30}, {-120, 90}, {0, 150}, {120, 90}, {150, -30}, {0, -80}};
+    int index = 0;
+    for (Vector2 at : kPatrol) {
+        auto& point = UiFactory::MakeObject(root, "Point" + std::to_string(index++), {10, 10}, at).AddComponent<BugPoint>();
+        point.randomValue = 20.0f;
+    }
+}
+
 void MakePool(GameObject& parent, const char* name, const engine::Prefab& prefab, int count) {
     auto& pool = UiFactory::MakeObject(parent, name).AddComponent<Pool>();
     PoolOptions option;
@@ -320,6 +346,7 @@ void BuildBoardEffects(engine::World& world) {
     pools->particleEvolveTreePrefab = {"ParticleEvolveTree", BuildEvolve};
     pools->particlePlantTreePrefab = {"ParticlePlantTree", BuildPlant};
     pools->particleUpgradeTreePrefab = {"ParticleUpgradeTree", BuildUpgrade};
+    pools->bugPrefab = {"Bug", BuildBug};
     GameObject& layer = UiFactory::MakeCanvas(world, "BoardEffects", "Default", 5);
     MakePool(layer, "Bubble", pools->bubblePrefab, 16);
     MakePool(layer, "BubbleTutorial", pools->bubblePrefab, 1);
@@ -330,6 +357,8 @@ void BuildBoardEffects(engine::World& world) {
     MakePool(layer, "ParticleEvolveTree", pools->particleEvolveTreePrefab, 2);
     MakePool(layer, "ParticlePlantTree", pools->particlePlantTreePrefab, 4);
     MakePool(layer, "ParticleUpgradeTree", pools->particleUpgradeTreePrefab, 2);
+    MakePool(layer, Bug::kPoolName, pools->bugPrefab, 10);
+    UiFactory::MakeObject(layer, "TreeBugs").AddComponent<TreeBugs>();
 }
 
 BoardView& BuildBoardView(GameObject& canvas) {
