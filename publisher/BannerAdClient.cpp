@@ -24,17 +24,7 @@ void BannerAdClient::HideAd() { CallHelper("hideBannerAd", {activity}); }
 void BannerAdClient::Destroy() { CallHelper("destroyBannerAd", {activity}); }
 
 void BannerAdClient::Invoke(const std::string& method, const engine::JavaArgs& args) {
-    if (method == "onAdLoaded") {
-        OnAdLoaded.Raise(this);
-    } else if (method == "onAdFailed") {
-        OnAdFailed.Raise(this, FailureFromJava(args));
-    } else if (method == "onAdOpened") {
-        OnAdOpened.Raise(this);
-    } else if (method == "onAdClosed") {
-        OnAdClosed.Raise(this);
-    } else if (method == "onAdLeftApplication") {
-        OnAdLeavingApplication.Raise(this);
-    }
+    RaiseSharedAdReport(*this, method, args);
 }
 
 }  // namespace MyApp::Android

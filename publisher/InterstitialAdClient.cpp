@@ -15,19 +15,8 @@ void InterstitialAdClient::ShowAd() { CallHelper("showInterstitialAd", {activity
 void InterstitialAdClient::Destroy() { CallHelper("destroyInterstitialAd", {activity}); }
 
 void InterstitialAdClient::Invoke(const std::string& method, const engine::JavaArgs& args) {
-    if (method == "onAdLoaded") {
-        OnAdLoaded.Raise(this);
-    } else if (method == "onAdFailed") {
-        OnAdFailed.Raise(this, FailureFromJava(args));
-    } else if (method == "onAdOpened") {
-        OnAdOpened.Raise(this);
-    } else if (method == "onAdOpening") {
-        OnAdClicked.Raise(this);
-    } else if (method == "onAdClosed") {
-        OnAdClosed.Raise(this);
-    } else if (method == "onAdLeftApplication") {
-        OnAdLeavingApplication.Raise(this);
-    }
+    if (RaiseSharedAdReport(*this, method, args)) return;
+    if (method == "onAdOpening") OnAdClicked.Raise(this);  // the player tapped the ad
 }
 
 }  // namespace MyApp::Android

@@ -55,20 +55,11 @@ void RewardVideoAdClient::OnRewarded(const engine::JavaArgs& args) {
 }
 
 void RewardVideoAdClient::Invoke(const std::string& method, const engine::JavaArgs& args) {
-    if (method == "onAdLoaded") {
-        OnAdLoaded.Raise(this);
-    } else if (method == "onAdFailed") {
-        OnAdFailed.Raise(this, FailureFromJava(args));
-    } else if (method == "onAdOpened") {
-        OnAdOpened.Raise(this);
-    } else if (method == "onAdStarted") {
+    if (RaiseSharedAdReport(*this, method, args)) return;
+    if (method == "onAdStarted") {
         OnAdStarted.Raise(this);
     } else if (method == "onAdRewarded") {
         OnRewarded(args);
-    } else if (method == "onAdClosed") {
-        OnAdClosed.Raise(this);
-    } else if (method == "onAdLeftApplication") {
-        OnAdLeavingApplication.Raise(this);
     } else if (method == "onAdCompleted") {
         OnAdCompleted.Raise(this);
     }

@@ -7,13 +7,13 @@
 #include <fstream>
 
 #include "engine/render/Renderer.h"
-#include "tests/devices/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-using devices_test::GameProgram;
-using devices_test::RunProgram;
-using devices_test::TempFolder;
+using testing_support::GameProgram;
+using testing_support::RunProgram;
+using testing_support::TempFolder;
 
 // Pixels of the reward coin's gold in the rows [top, bottom) of the 540 × 960 window.
 int GoldPixels(const engine::Bitmap& image, int top, int bottom) {

@@ -11,11 +11,11 @@
 
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
-#include "tests/devices/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-using devices_test::TempFolder;
+using testing_support::TempFolder;
 
 // A save whose tutorial is done and whose power-up and spin tabs are open to the player.
 void SeedFinishedTutorial(const std::filesystem::path& dataDir) {
@@ -28,7 +28,7 @@ void SeedFinishedTutorial(const std::filesystem::path& dataDir) {
 int RunGameScene(const TempFolder& folder, const std::string& steps) {
     const std::filesystem::path script = folder / "play.replay";
     std::ofstream(script) << steps << "wait 0.1\nquit\n";
-    return devices_test::RunProgram({devices_test::GameProgram(), "--headless", "--scene", "GameScene", "--script",
+    return testing_support::RunProgram({testing_support::GameProgram(), "--headless", "--scene", "GameScene", "--script",
                                      script.string(), "--data-dir", (folder / "data").string(), "--seed", "3"})
         .status;
 }
@@ -42,7 +42,7 @@ class FeatureWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        ASSERT_FALSE(devices_test::GameProgram().empty());
+        ASSERT_FALSE(testing_support::GameProgram().empty());
         SeedFinishedTutorial(folder / "data");
     }
     TempFolder folder;

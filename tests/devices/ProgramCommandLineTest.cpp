@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/devices/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using devices_test::GameProgram;
-using devices_test::RunProgram;
-using devices_test::TempFolder;
+using testing_support::GameProgram;
+using testing_support::RunProgram;
+using testing_support::TempFolder;
 
 std::string Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;

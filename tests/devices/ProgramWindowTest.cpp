@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "tests/devices/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-using devices_test::GameProgram;
-using devices_test::RunProgram;
-using devices_test::TempFolder;
+using testing_support::GameProgram;
+using testing_support::RunProgram;
+using testing_support::TempFolder;
 
 int DistinctColours(const engine::Bitmap& image) {
     std::vector<uint32_t> seen;

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,23 +14,11 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-
-extern char** environ;
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunProgram(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // Pixels (sampled every 2) that differ inside a box given in fractions of the screen, top-left origin.
 int DifferingIn(const engine::Bitmap& a, const engine::Bitmap& b, float left, float top, float right, float bottom) {
@@ -75,8 +61,8 @@ TEST(PlantFirstTreeProgramTest, TheFirstTreeIsPlantedFromTheTabIntoAnOfferedSlot
                                           << "screenshot " << shot("tab-after.png") << "\n"
                                           << "wait 0.1\n"
                                           << "quit\n";
-    const int status = RunProgram({std::string(binDir) + "/grove", "--headless", "--script", (folder / "play.replay").string(),
-                                   "--data-dir", (folder / "data").string(), "--seed", "1"});
+    const int status = testing_support::RunProgram({std::string(binDir) + "/grove", "--headless", "--script", (folder / "play.replay").string(),
+                                   "--data-dir", (folder / "data").string(), "--seed", "1"}).status;
     ASSERT_EQ(status, 0) << "a path the replay did not find stops the run with status 2";
 
     std::vector<engine::Bitmap> images;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace devices_test {
+namespace testing_support {
 
 // A new, empty folder with a unique name (never one a previous run left behind), removed with
 // everything in it when the object goes.
@@ -35,4 +35,4 @@ std::string GameProgram();
 // Runs arguments[0] with the rest as its arguments and waits for it.
 ProgramResult RunProgram(const std::vector<std::string>& arguments);
 
-}  // namespace devices_test
+}  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "tests/devices/ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace devices_test {
+namespace testing_support {
 
 namespace fs = std::filesystem;
 
@@ -58,4 +58,4 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments) {
     return result;
 }
 
-}  // namespace devices_test
+}  // namespace testing_support
