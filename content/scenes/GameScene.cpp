@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/board/TreeMoverPieces.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/features/SpinPanel.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
@@ -204,6 +205,7 @@ void BuildGameScene(engine::World& world) {
     }
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
+    board::BuildTreeMover(canvas, hudRoot, board, menu);
     menu.tabBar = tab;
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
     features::BuildEffectIndicators(hudRoot);
