@@ -150,6 +150,7 @@ void BoxTreeUIManager::Open() {
     open_ = true;
     if (engine::Image* dim = panel.Get()) {
         engine::Tweens::KillTarget(*dim);
+        dim->gameObject().SetActive(true);
         dim->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
         dim->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
         engine::UiTweens::Fade(*dim, kDimAlpha, kFadeSeconds);
@@ -171,7 +172,10 @@ void BoxTreeUIManager::Close() {
     if (engine::Image* dim = panel.Get()) {
         engine::Tweens::KillTarget(*dim);
         engine::UiTweens::Fade(*dim, 0.0f, kFadeSeconds).OnComplete([layer = engine::Ref<engine::Image>(*dim)] {
-            if (engine::Image* live = layer.Get()) live->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+            engine::Image* live = layer.Get();
+            if (live == nullptr) return;
+            live->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+            live->gameObject().SetActive(false);  // a layer shrunk to nothing must catch no taps
         });
     }
     if (engine::GameObject* body = container.Get()) {

@@ -77,6 +77,7 @@ void BuildBoxPanel(GameObject& hudRoot) {
     Image& dim = UiFactory::MakeImage(root, "Dim", {1080, 1920}, Color(0, 0, 0, 0));
     UiFactory::Stretch(*dim.rectTransform());
     dim.transform().SetLocalScale({0, 0, 1});
+    dim.gameObject().SetActive(false);
     manager.panel = dim;
 
     GameObject& body = UiFactory::MakeObject(root, "Body", {1080, 1920});
@@ -101,9 +102,6 @@ void BuildBoxPanel(GameObject& hudRoot) {
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(engine::MovementType::Clamped);
-    Label(window.gameObject(), "Empty", "Drop a tree on the box to keep it here", 38, {800, 80}, {0, 0}, popups::palette::SoftInk)
-        .transform()
-        .SetAsFirstSibling();
     GameObject& top = UiFactory::MakeObject(root, "TopHidePos", {10, 10}, {0, kListHeight / 2 + kBoxRowHeight - 110});
     GameObject& bottom = UiFactory::MakeObject(root, "BottomHidePos", {10, 10}, {0, -kListHeight / 2 - kBoxRowHeight - 110});
 
