@@ -519,8 +519,11 @@ void PlantTreeView::TakeSlotOf(engine::Transform& newParent) {
         engine::Log::Error("PlantTreeView: a tree can only land on a slot");
         return;
     }
+    // Every slot is made from one template: keep the place this view has among its slot's children, so
+    // the new slot draws as before (its mound behind the tree, its plant button in front).
+    const int place = transform().GetSiblingIndex();
     transform().SetParent(&newParent, true);
-    transform().SetAsFirstSibling();
+    transform().SetSiblingIndex(place);
     slotView->plantTreeView = *this;
     auto landed = std::make_shared<BoardItemSlot>(slotView->slot ? slotView->slot->Index() : 0);
     landed->AddTree(slot->GetPlantTree());

@@ -125,7 +125,7 @@ public:
     // A dragged tree (or one moved aside) lands: the move sound, then ApplyData.
     void ApplyNewData(engine::Transform& newParent, bool backToInitPos);
     // Back to the start changes no model; otherwise this view becomes the tree view of the slot view
-    // at newParent and the board's slot there is replaced by a new slot holding this view's tree.
+    // at newParent (in the same place among that slot's children) and the board's slot there is replaced by a new slot holding this view's tree.
     // Either way the view slides to the slot's centre in 0.5 s and is `animating` until it arrives.
     void ApplyData(engine::Transform& newParent, bool backToInitPos);
     // The analytics name of a planting.
