@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/ProgramRun.h"
@@ -34,7 +36,7 @@ void SeedPlayer(const std::filesystem::path& dataDir) {
     prefs->Save();
 }
 
-int Run(const TempFolder& folder, const std::string& name, const std::string& steps, bool headless) {
+int RunGame(const TempFolder& folder, const std::string& name, const std::string& steps, bool headless) {
     const std::filesystem::path script = folder / (name + ".replay");
     std::ofstream(script) << steps;
     std::vector<std::string> arguments{testing_support::GameProgram(), "--scene", "GameScene", "--script", script.string(),
@@ -43,20 +45,48 @@ int Run(const TempFolder& folder, const std::string& name, const std::string& st
     return testing_support::RunProgram(arguments).status;
 }
 
+// The species key in each of the first three slots of row 1 of the saved board ("" when empty), then
+// the saved box's text.
+struct Saved {
+    std::vector<std::string> slots;
+    std::string box;
+};
+
+Saved ReadSave(const std::filesystem::path& dataDir) {
+    std::unique_ptr<engine::Preferences> prefs = engine::Preferences::OpenFile((dataDir / "save.sqlite").string());
+    Saved saved;
+    if (!prefs) return saved;
+    const nlohmann::json board = nlohmann::json::parse(prefs->GetString("KEY_BoardData", "{}"), nullptr, false);
+    for (const char* slot : {"0", "1", "2"}) {
+        std::string key;
+        if (board.is_object() && board.contains("1")) {
+            const nlohmann::json& trees = board["1"]["slots"][slot]["plantTree"];
+            if (trees.is_object() && !trees.empty()) key = trees.begin().key();
+        }
+        saved.slots.push_back(key);
+    }
+    saved.box = prefs->GetString("KEY_BoxTreeData", "");
+    return saved;
+}
+
+bool Amber(engine::Color c) { return c.r > 0.8f && c.g > 0.5f && c.b < 0.4f; }
 bool Greenish(engine::Color c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; }
 bool Cream(engine::Color c) { return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f; }
 
-TEST(TreeMoverWindowTest, TreesSwapAndGoIntoTheBoxWhoseanelListsThem) {
+TEST(TreeMoverWindowTest, TreesSwapAndGoIntoTheBoxWhosePanelListsThem) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
     ASSERT_FALSE(testing_support::GameProgram().empty());
     TempFolder folder;
     std::filesystem::create_directories(folder / "data");
     SeedPlayer(folder / "data");
-    ASSERT_EQ(Run(folder, "plant", kPlantThree, true), 0);
+    ASSERT_EQ(RunGame(folder, "plant", kPlantThree, true), 0);
+    const Saved planted = ReadSave(folder / "data");
+    ASSERT_EQ(planted.slots.size(), 3u);
+    for (const std::string& key : planted.slots) ASSERT_FALSE(key.empty()) << "three trees were planted";
 
     const std::string moving = (folder / "moving.png").string();
     const std::string boxed = (folder / "box.png").string();
-    ASSERT_EQ(Run(folder, "move",
+    ASSERT_EQ(RunGame(folder, "move",
                   "wait 2\ntap Canvas/Hud/TopBanner/MoveTreeButton\nwait 1.5\n"
                   "drag Canvas/Board/Content/1/Slot0/Tree 270 0 0.5\nwait 1\n"
                   "screenshot " + moving + "\n"
@@ -71,16 +101,15 @@ TEST(TreeMoverWindowTest, TreesSwapAndGoIntoTheBoxWhoseanelListsThem) {
     ASSERT_TRUE(board && panel);
     ASSERT_EQ(board->width, 540);
     EXPECT_TRUE(Greenish(board->Get(270, 893))) << "move mode: the Done button is up";
-    EXPECT_TRUE(Greenish(board->Get(270, 940))) << "move mode: the tab bar has gone";
+    EXPECT_TRUE(Amber(board->Get(465, 910))) << "move mode: the tree-box button stands beside it";
     EXPECT_TRUE(Cream(panel->Get(270, 600))) << "the box panel is open";
-    EXPECT_TRUE(Greenish(panel->Get(420, 290))) << "its first row offers the boxed tree's Place button";
+    EXPECT_TRUE(Greenish(panel->Get(372, 300))) << "its first row offers the boxed tree's Place button";
 
-    // The save: the box holds one tree, and the board still holds the other two.
-    std::unique_ptr<engine::Preferences> prefs = engine::Preferences::OpenFile((folder / "data" / "save.sqlite").string());
-    ASSERT_TRUE(prefs);
-    const std::string box = prefs->GetString("KEY_BoxTreeData", "");
-    EXPECT_NE(box.find("{0000}0"), std::string::npos) << box;
-    EXPECT_EQ(box.find("{0000}1"), std::string::npos) << box;
+    // The save: the first two trees swapped, the third went into the box (the only entry).
+    const Saved after = ReadSave(folder / "data");
+    EXPECT_EQ(after.slots, (std::vector<std::string>{planted.slots[1], planted.slots[0], ""}));
+    EXPECT_NE(after.box.find(planted.slots[2] + "{0000}0"), std::string::npos) << after.box;
+    EXPECT_EQ(after.box.find("{0000}1"), std::string::npos) << after.box;
 }
 
 }  // namespace
