@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/WindowLoop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "tests/board/TreeMoverFixture.h"
 
 namespace {
@@ -88,6 +90,23 @@ const Ending kEndings[] = {
          t.mover->Deactivate();
          t.Step();
          t.Release(t.SlotPoint(1));
+     },
+     {1, 0, 2, -1}, {}},
+    {"the window loses focus mid-drag: the mouse is released where it was",
+     [](TreeMoverTest& t) {
+         auto mouse = [&t](engine::WindowEvent::Type type, engine::Vector2 at) {
+             engine::WindowEvent event;
+             event.type = type;
+             event.button = 1;
+             event.screen = at;
+             engine::ApplyWindowEvent(t.World(), event);
+             t.Step();
+         };
+         const engine::Vector2 from = t.SlotPoint(0);
+         const engine::Vector2 to = t.SlotPoint(1);
+         mouse(engine::WindowEvent::Type::MouseDown, from);
+         for (int i = 1; i <= 4; ++i) mouse(engine::WindowEvent::Type::MouseMove, from + (to - from) * (static_cast<float>(i) / 4.0f));
+         mouse(engine::WindowEvent::Type::FocusLost, {});
      },
      {1, 0, 2, -1}, {}},
     {"the press is let go without a release (input taken away): the tree is dropped",
