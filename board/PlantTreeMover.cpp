@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -208,7 +209,16 @@ void PlantTreeMover::ResetDrag() {
 void PlantTreeMover::Lift(PlantTreeView& view, bool lifted) {
     if (engine::Canvas* old = liftCanvas_.Get()) world().DestroyImmediate(*old);
     liftCanvas_.Reset();
-    if (!lifted || view.GetComponent<engine::Canvas>() != nullptr) return;
+    if (engine::GameObject* shadow = liftShadow_.Get()) world().Destroy(*shadow);
+    liftShadow_.Reset();
+    engine::Tweens::Scale(view.transform(), lifted ? kLiftedScale : 1.0f, kLiftSeconds);
+    if (!lifted) return;
+    if (liftShadowPrefab.build) {
+        engine::GameObject& shadow = world().Instantiate(liftShadowPrefab, &view.gameObject());
+        shadow.transform().SetAsFirstSibling();
+        liftShadow_ = shadow;
+    }
+    if (view.GetComponent<engine::Canvas>() != nullptr) return;
     engine::Canvas& canvas = view.gameObject().AddComponent<engine::Canvas>();
     canvas.SetOverrideSorting(true);
     canvas.SetSortingOrder(kLiftedSortingOrder);

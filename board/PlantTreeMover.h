@@ -21,7 +21,7 @@
 // - BeginDrag: ignored during another drag. The view leaves the board's culling groups and is lifted
 //   above the rows (its own canvas, order 2) until the drag ends.
 // - Drag step (only while the view's slot still holds the dragged tree): the view follows the finger
-//   at the offset it was grabbed with; the front-to-back hits under the pointer on `raycaster` decide:
+//   at the offset it was grabbed with (lifted: a little larger, with liftShadowPrefab under it); the front-to-back hits under the pointer on `raycaster` decide:
 //   a BoxTreeButton enlarges the box button (it shrinks back when not hit); the first tree view that
 //   lies in an unlocked row, is not the dragged one, holds a grown tree and is not sliding is the
 //   target: it moves into the free place (the dragged tree's own slot at first) and its slot becomes
@@ -40,6 +40,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -54,10 +55,13 @@ class PlantTreeMover : public engine::Component, public TreeMoverHooks {
 public:
     static inline engine::Ref<PlantTreeMover> Instance;
     static constexpr int kLiftedSortingOrder = 2;
+    static constexpr float kLiftedScale = 1.12f;
+    static constexpr float kLiftSeconds = 0.12f;
 
     bool isMover = true;
     engine::Ref<engine::ScrollRect> scrollRect;    // the board's scroll view
     engine::Ref<engine::GameObject> raycaster;     // the interface searched under the finger
+    engine::Prefab liftShadowPrefab;               // laid under a lifted tree (none: no shadow)
     float offsetTopToBeginMove = 0.95f;
     float offsetBottomToBeginMove = 0.1f;
     float scrollRectMoveSpeed = 700.0f;
@@ -108,4 +112,5 @@ private:
     void ResetDrag();
 
     engine::Ref<engine::Canvas> liftCanvas_;
+    engine::Ref<engine::GameObject> liftShadow_;
 };

@@ -1,5 +1,7 @@
 #include "content/board/TreeMoverPieces.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/BoardView.h"
@@ -11,6 +13,7 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "engine/core/Core.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -39,6 +42,44 @@ constexpr float kBoxRowHeight = 190.0f;
 constexpr Color kEvenRow = Color::Bytes(255, 247, 226);
 constexpr Color kOddRow = Color::Bytes(246, 230, 196);
 
+constexpr const char* kDiscSprite = "TreeMover/Disc";
+constexpr const char* kShadowSprite = "TreeMover/Shadow";
+
+// A white disc with a soft edge (tint it), and a soft dark ellipse that fades out to its rim.
+void RegisterMoverSprites() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Sprites::Register(kDiscSprite, 128, 128, [](engine::Bitmap& b) {
+        const float c = 64.0f;
+        for (int y = 0; y < 128; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - c, static_cast<float>(y) + 0.5f - c);
+                b.Set(x, y, Color(1, 1, 1, std::clamp(c - 2.0f - d, 0.0f, 1.0f)));
+            }
+        }
+    });
+    engine::Sprites::Register(kShadowSprite, 128, 64, [](engine::Bitmap& b) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 128; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - 64.0f) / 64.0f;
+                const float dy = (static_cast<float>(y) + 0.5f - 32.0f) / 32.0f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                b.Set(x, y, Color(0.05f, 0.1f, 0.02f, 0.55f * std::clamp(1.0f - r, 0.0f, 1.0f)));
+            }
+        }
+    });
+}
+
+// The shadow a lifted tree casts on the board, at its foot.
+void BuildLiftShadow(GameObject& root) {
+    static_cast<RectTransform&>(root.transform()).SetSizeDelta({230, 90});
+    static_cast<RectTransform&>(root.transform()).SetAnchoredPosition({18, -150});
+    Image& shadow = root.AddComponent<Image>();
+    shadow.SetSprite(engine::Sprites::Find(kShadowSprite));
+    shadow.SetRaycastTarget(false);
+}
+
 RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
 
 Text& Label(GameObject& parent, std::string name, std::string text, int size, Vector2 box, Vector2 at, Color colour,
@@ -55,10 +96,10 @@ void BuildLongPress(GameObject& canvas) {
     LongPress& press = holder.AddComponent<LongPress>();
     GameObject& container = UiFactory::MakeObject(holder, "Container", {150, 150});
     Image& ring = UiFactory::MakeImage(container, "Ring", {150, 150}, Color(0.1f, 0.2f, 0.05f, 0.55f),
-                                       engine::Sprites::Find("Circle"));
+                                       engine::Sprites::Find(kDiscSprite));
     ring.SetRaycastTarget(false);
     Image& fill = UiFactory::MakeImage(container, "Fill", {130, 130}, Color::Bytes(255, 202, 126),
-                                       engine::Sprites::Find("Circle"));
+                                       engine::Sprites::Find(kDiscSprite));
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Radial360);
     fill.SetFillOrigin(engine::FillOrigin::Top);
@@ -155,7 +196,9 @@ void BuildBoxTreeRow(GameObject& root) {
 }
 
 void BuildTreeMover(GameObject& canvas, GameObject& hudRoot, BoardView& board, Menu& menu) {
+    RegisterMoverSprites();
     PlantTreeMover& mover = canvas.AddComponent<PlantTreeMover>();
+    mover.liftShadowPrefab = engine::Prefab{"LiftShadow", BuildLiftShadow};
     mover.scrollRect = board.mScrollRect;
     mover.raycaster = canvas;
     BuildLongPress(canvas);
