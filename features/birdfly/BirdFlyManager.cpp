@@ -8,6 +8,7 @@
 #include "ads/MyFirebase.h"
 #include "board/BoardManager.h"
 #include "board/BoardView.h"
+#include "board/TreeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -258,7 +259,7 @@ BirdFlyItem* BirdFlyManager::DrawReward() {
 
 void BirdFlyManager::FillReward(BirdFlyItem& item) const {
     if (item.type == BirdFlyType::Gold) {
-        const BoardManager* board = BoardManager::Instance();
+        const BoardManager* board = TreeManager::Instance() != nullptr ? BoardManager::Instance() : nullptr;
         item.rewardDescription = "Nutries";
         item.rewardValue = kGoldSeconds * (board != nullptr ? board->TotalPlantTreeDps() : 0.0);
         engine::Log::Error("Bird gold " + engine::NumberText::FormatGeneral15(item.rewardValue));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BoardManager.h"
+#include "board/TreeManager.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -105,6 +107,19 @@ TEST_F(BirdTest, ATapDropsABoxThatFallsLandsOpensAndTwoSecondsLaterOpensTheRewar
     EXPECT_EQ(bird->currentState, State::Died);
     EXPECT_NEAR(CountdownSpan(), 20, 1e-9) << "birdNewTimeRestart after the box";
     EXPECT_FALSE(box->gameObject().activeSelf()) << "the box is back in its pool";
+}
+
+TEST_F(BirdTest, GoldInTheBoxIsSixHundredSecondsOfTheBoardIncomeAtTheTap) {
+    Build();
+    TreeManager::InitInstance();
+    const double before = BoardManager::Instance()->TotalPlantTreeDps();
+    const HookRegistration income = BoardManager::collaborators.BoxTreeDps.Register([] { return 10.0; });
+    rewards.birdFlyItem = {Item(BirdFlyType::ActiveAntiBug, 0), Item(BirdFlyType::Gold, 5)};
+    FlyAndTap();
+    ASSERT_EQ(bird->currentItem->type, BirdFlyType::Gold);
+    EXPECT_EQ(bird->currentItem->rewardDescription, "Nutries");
+    EXPECT_DOUBLE_EQ(bird->currentItem->rewardValue, 600 * (before + 10));
+    EXPECT_DOUBLE_EQ(bird->GetRewardItem().rewardValue, 600 * (before + 10));
 }
 
 TEST_F(BirdTest, TapsCountOnlyWhileFlyingWithTheGateOpenAndASecondTapDropsASecondBox) {
