@@ -4,6 +4,7 @@
 #include "engine/core/Core.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "shell/ClickGate.h"
 
 void BoxTreeButton::Awake() { instance = engine::Ref<BoxTreeButton>(*this); }
 
@@ -25,5 +26,6 @@ void BoxTreeButton::ScaleTo(float scale) {
 }
 
 void BoxTreeButton::OnBoxTreeButtonClick() {
+    if (ClickGate::IsBirdClicking()) return;  // the bird's gift comes first
     if (BoxTreeUIManager* panel = BoxTreeUIManager::instance.Get()) panel->Open();
 }

@@ -6,7 +6,8 @@
 // Rules:
 // - Show: logs "Show", Showing() becomes true, scale 1.2 in 0.2 s. Hide: logs "Hide", Showing()
 //   false, scale 1 in 0.2 s. Each kills the other's running scale first.
-// - OnBoxTreeButtonClick: opens the box panel (BoxTreeUIManager::Open).
+// - OnBoxTreeButtonClick: opens the box panel (BoxTreeUIManager::Open), unless the bird is being
+//   tapped (ClickGate::IsBirdClicking).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
