@@ -32,10 +32,9 @@ void BuildSpecialInformationPopup(GameObject& root) {
     card.SetRaycastTarget(false);
     card.transform().SetLocalRotation(-12.0f);
 
-    MakeBodyText(frame, "Collect every piece of a special tree's card to plant it for free.", {0, 10}, {700, 130});
-    MakeBodyText(frame, "Cards are won on the Lucky Spin. Special trees earn more than ordinary ones.", {0, -130},
-                 {700, 130});
-    MakePrimaryButton(frame, "Spin Now", {0, -340}, {Callback<>(popup, &SpecialInformationPopup::OnSpinNowButtonClick)},
+    MakeBodyText(frame, "Collect every piece of a special tree's card to plant it for free.", {0, 30}, {720, 170});
+    MakeBodyText(frame, "Win cards on the Lucky Spin. Special trees earn more than others.", {0, -150}, {720, 230});
+    MakePrimaryButton(frame, "Spin Now", {0, -370}, {Callback<>(popup, &SpecialInformationPopup::OnSpinNowButtonClick)},
                       {520, 150}, "SpinNowButton");
 }
 

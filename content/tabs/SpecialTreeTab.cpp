@@ -36,6 +36,7 @@ constexpr Color kOddRow = Color::Bytes(232, 222, 248);
 constexpr Color kHighlightRow = Color::Bytes(255, 236, 140);
 constexpr Color kWhite = Color::White();
 constexpr Color kMaxInk = Color::Bytes(150, 92, 20);
+constexpr Color kWell = Color::Bytes(104, 70, 44);
 
 RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
 
@@ -137,16 +138,22 @@ void BuildTexts(GameObject& root, SpecialTreeViewItem& item) {
     item.nameText = Label(root, "Name", "", 44, {380, 56}, {-90, 54}, popups::palette::Ink, TextAnchor::MiddleLeft);
     item.levelText = Label(root, "Level", "", 36, {380, 48}, {-90, 2}, popups::palette::SoftInk, TextAnchor::MiddleLeft);
     item.giftTreeSeedLockedText =
-        Label(root, "GiftSeed", "A gift seed: plant it free", 34, {380, 48}, {-90, 2}, popups::palette::SoftInk, TextAnchor::MiddleLeft);
+        Label(root, "GiftSeed", "A gift: plant it for free", 30, {440, 48}, {-60, 2}, popups::palette::SoftInk, TextAnchor::MiddleLeft);
     GameObject& dps = UiFactory::MakeObject(root, "DpsContainer", {380, 48}, {-90, -50});
     Picture(dps, "Coin", popups::kCoinSprite, {44, 44}, {-168, 0});
     item.dpsText = Label(dps, "Dps", "", 36, {330, 48}, {25, 0}, popups::palette::Ink, TextAnchor::MiddleLeft);
     item.dpsContainer = dps;
-    item.descriptionlockedText = Label(root, "Description", "", 30, {400, 44}, {-80, 4}, popups::palette::SoftInk, TextAnchor::MiddleLeft);
+    // The cards and, on a dark well drawn before it, the line saying how many unlock the species (its
+    // number is light, so it needs the dark behind it). The well goes with the card icon: both show
+    // exactly on locked special rows.
     GameObject& card = UiFactory::MakeObject(root, "CardIcon", {160, 70}, {-200, -52});
+    Image& well = UiFactory::MakeImage(card, "Well", {444, 44}, kWell, engine::Sprites::Find(popups::kInsetSprite), {134, 56});
+    well.SetType(engine::ImageType::Sliced);
+    well.SetRaycastTarget(false);
     Picture(card, "Card", kCardSprite, {50, 66}, {-55, 0});
     item.cardText = Label(card, "Count", "0", 40, {100, 56}, {30, 0}, popups::palette::Ink, TextAnchor::MiddleLeft);
     item.cardIcon = card;
+    item.descriptionlockedText = Label(root, "Description", "", 28, {440, 44}, {-52, 4}, popups::palette::Cream, TextAnchor::MiddleLeft);
 }
 
 void BuildRow(GameObject& root) {

@@ -23,10 +23,11 @@ inline constexpr float kSpecialRowHeight = 200.0f;
 
 // The stand-in for the unknown-species picture.
 inline const engine::Sprite* LockedSprite() {
-    if (engine::Sprites::Find("Test/UnknownTree") == nullptr) {
+    static const engine::Sprite* sprite = [] {
         engine::Sprites::Register("Test/UnknownTree", 4, 4, [](engine::Bitmap&) {});
-    }
-    return engine::Sprites::Find("Test/UnknownTree");
+        return engine::Sprites::Find("Test/UnknownTree");
+    }();
+    return sprite;
 }
 
 inline engine::Button& MakeButton(GameObject& row, const std::string& name) {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsGameManager.h"
 #include "board/PlantManager.h"
+#include "engine/device/DesktopDevice.h"
 #include "engine/log/Log.h"
 #include "framework/StringExtension.h"
+#include "publisher/AdsController.h"
 #include "shell/NotificationCenter.h"
 #include "shell/Tab.h"
 #include "tests/board/BoardViewFixture.h"
@@ -297,6 +300,31 @@ TEST_F(SpecialTabTest, ACoinChangeRedrawsOnlyUnlockedRowsInViewWhileTheSpecialTa
     for (auto& row : list.listSpecialTreeViews) {
         EXPECT_EQ(row->nameText->text().empty(), !row->tree->Unlocked()) << "opening the tab redraws every unlocked row";
     }
+}
+
+TEST_F(SpecialTabTest, ASkipVideoGoesToTheSpeciesItWasAskedForEvenWhenTheRowsReSortWhileItPlays) {
+    engine::AdNetworkSettings& ads = test.world().GetSystem<engine::DesktopDevice>().ads().settings();
+    ads.loadSeconds = 0.2f;
+    ads.videoSeconds = 1.0f;
+    test.world().CreateObject("AdsController").AddComponent<MyApp::Utils::AdsController>();
+    test.StepSeconds(0.3);
+    test.world().CreateObject("AdsGameManager").AddComponent<BaseCorvane::AdsGameManager>();
+    Tree& planting = Special(0);
+    SetState(planting, 1, 3);
+    planting.SetPlantting(true);
+    SpecialTreeViewManager& list = MakeList();
+    std::vector<std::string> skipped;
+    EventDispacher<std::string>::AddListener(EventName::On_Watch_Video_Completed_From_TreeView,
+                                             Callback<std::string>([&skipped](const std::string& key) { skipped.push_back(key); }));
+    SpecialTreeViewItem& row = *list.listSpecialTreeViews[0].Get();
+    ASSERT_EQ(row.tree, &planting);
+
+    row.OnWatchVideo();
+    ASSERT_TRUE(test.world().GetSystem<engine::DesktopDevice>().ads().Shown());
+    catalogue->ClaimTreeDailyReward();  // a gift arrives meanwhile and takes the first row
+    ASSERT_NE(row.tree, &planting);
+    test.StepSeconds(1.5);
+    EXPECT_EQ(skipped, std::vector<std::string>{planting.Key()});
 }
 
 }  // namespace
