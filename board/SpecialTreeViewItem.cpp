@@ -113,7 +113,8 @@ void SpecialTreeViewItem::UpdateUI() {
             SetText(cardText.Get(), std::to_string(tree->CollectCard()));
         }
     }
-    Show(dpsContainer.Get(), unlocked);
+    // While planting there is no income to show, so its coin goes too (as in the tree tab).
+    Show(dpsContainer.Get(), unlocked && !tree->Plantting());
     Show(levelText.Get(), unlocked);
     DrawLevelLine();
     const bool earning = unlocked && !tree->Plantting();

@@ -11,7 +11,7 @@
 //   and "Collect <color=#FFFED7>N</color> pieces to unlock"; a gift without one shows its seed line.
 // - Level line: the generation, "/", the generation, " LV." and the level; while planting or without
 //   a generation it is "Seed" for a gift and empty for a special species. Income per second likewise
-//   empty while planting or without a generation.
+//   empty while planting or without a generation, and its container hidden with it.
 // - Main action, first state that holds: Planting (skip by video); no generation and plantable (all
 //   cards, or any granted gift): "Plant" with no price, and the tab badge (every redraw, while badges
 //   are allowed and the special tab is not open); maximum level (only maxUpgradeObj); upgradable

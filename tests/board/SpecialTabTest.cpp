@@ -221,6 +221,7 @@ TEST_F(SpecialTabTest, GiftRowsShowTheirAssetNameAndSeedLineAndCanAlwaysBePlante
     Raise(EventName::On_Start_Plant_Waitting, gift);
     EXPECT_EQ(row.levelText->text(), "Seed") << "planting its next generation";
     EXPECT_EQ(row.dpsText->text(), "");
+    EXPECT_FALSE(Shown(row.dpsContainer.Get())) << "no lone coin without an income";
     EXPECT_TRUE(Shown(row.watchVideoButton.Get()));
 
     SetState(gift, 1, gift.MaxLevel());
