@@ -16,8 +16,10 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/SettingPopupTemplates.h"
+#include "content/popups/SpecialInformationPopupTemplate.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
@@ -210,6 +212,7 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
     features::BuildEffectIndicators(hudRoot);
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
     features::BuildX2Offer(hudRoot, scene);
     features::BuildBirdFly(world, scene);
@@ -226,6 +229,7 @@ void RegisterScenes(engine::World& world) {
     popups::RegisterSpinRewardPopupTemplate(world.templates());
     features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
+    popups::RegisterSpecialInformationPopupTemplate(world.templates());
 }
 
 }  // namespace content
