@@ -59,7 +59,7 @@ Text& Label(GameObject& parent, const char* name, int size, Vector2 box, Vector2
 // The claimed frame, with its tick badge in the top-right corner.
 void ClaimedFrame(GameObject& cell, Vector2 size) {
     GameObject& frame = Plate(cell, "Claimed", size, kDayFrameSprite, kFrameGold).gameObject();
-    Picture(frame, "Tick", {72, 72}, kDayTickSprite, {size.x / 2 - 30, size.y / 2 - 30});
+    Picture(frame, "Tick", {60, 60}, kDayTickSprite, {size.x / 2 - 20, size.y / 2 - 20});
 }
 
 GameObject& CellRoot(GameObject& grid, DailyRewardManager& panel, int day, Vector2 size, Vector2 at, Color opened) {
