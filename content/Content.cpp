@@ -4,6 +4,7 @@
 #include "content/dev/AdsTestScene.h"
 #include "content/dev/BoardTestScene.h"
 #include "content/dev/BonusPopupTestScene.h"
+#include "content/dev/DailyRewardTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
@@ -30,6 +31,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
     world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
+    world.scenes().Register(kDailyRewardTestScene, BuildDailyRewardTestScene);
 }
 
 }  // namespace content

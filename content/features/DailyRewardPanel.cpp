@@ -117,12 +117,13 @@ engine::Prefab TodayParticle() {
                 look.duration = 1.0f;
                 look.startLifetime = {0.8f, 1.3f};
                 look.startSpeed = {30.0f, 70.0f};
-                look.startSize = {10.0f, 22.0f};
+                look.startSize = {14.0f, 30.0f};
+                look.sprite = popups::kGlowSprite;
                 look.startColor = popups::palette::Glow;
                 look.gravity = {0, 40};
-                look.rateOverTime = 14;
+                look.rateOverTime = 10;
                 look.shape = engine::EmitterShape::Circle;
-                look.radius = 90;
+                look.radius = 120;
                 look.colorOverLifetimeEnd = Color::White().WithAlpha(0);
                 root.AddComponent<engine::ParticleSystem>(look);
             }};
@@ -130,11 +131,11 @@ engine::Prefab TodayParticle() {
 
 void BuildButtons(GameObject& frame, DailyRewardManager& panel) {
     popups::KitButton claim = popups::MakePrimaryButton(
-        frame, "Claim", {-215, -640}, {Callback<>(panel, [&panel] { panel.OnClaim(panel.btnClaim.Get()); }), popups::kSilent}, {400, 140},
+        frame, "Claim", {-235, -640}, {Callback<>(panel, [&panel] { panel.OnClaim(panel.btnClaim.Get()); }), popups::kSilent}, {380, 140},
         "ClaimButton");
     panel.btnClaim = claim.button.gameObject();
     popups::KitButton x2 = popups::MakeVideoButton(
-        frame, "Claim x2", {215, -640}, {Callback<>(panel, [&panel] { panel.OnClaimX2(panel.btnClaimX2.Get()); })}, {400, 140},
+        frame, "Claim x2", {205, -640}, {Callback<>(panel, [&panel] { panel.OnClaimX2(panel.btnClaimX2.Get()); })}, {460, 140},
         "ClaimX2Button");
     panel.btnClaimX2 = x2.button.gameObject();
 }
@@ -151,6 +152,7 @@ DailyRewardManager& BuildDailyRewardPanel(GameObject& parent) {
     panel.bgAlpha = dim;
     GameObject& frame = popups::MakeFrame(root, {1000, 1560});
     popups::MakeTitle(frame, "Daily Reward");
+    popups::MakeBodyText(frame, "A new gift every day!", {0, 640}, {860, 100});
     BuildGrid(frame, panel);
     BuildButtons(frame, panel);
 

@@ -24,16 +24,16 @@ using engine::UiFactory;
 void BuildOfflineGoldPopup(GameObject& root) {
     features::RegisterFeatureSprites();
     OfflineGoldPopUp& popup = root.AddComponent<OfflineGoldPopUp>();
-    GameObject& frame = MakeFrame(root, {860, 1000});
+    GameObject& frame = MakeFrame(root, {860, 1080});
     MakeTitle(frame, "Welcome back!");
-    engine::Image& glow = UiFactory::MakeImage(frame, "Glow", {360, 360}, palette::Glow, engine::Sprites::Find(kGlowSprite), {0, 190});
+    engine::Image& glow = UiFactory::MakeImage(frame, "Glow", {360, 360}, palette::Glow, engine::Sprites::Find(kGlowSprite), {0, 230});
     glow.SetRaycastTarget(false);
-    MakeIcon(frame, "Reward_Gold", {220, 220}, {0, 190}, false);
-    MakeBodyText(frame, "Your garden kept growing while you were away", {0, -10}, {720, 120});
-    popup.coinText = MakeAmountText(frame, "0", {0, -150}, 620, kCoinSprite);
-    KitButton video = MakeVideoButton(frame, "Collect x3", {0, -300}, {Callback<>(popup, &OfflineGoldPopUp::OnWatchVideoX3Completed)}, {560, 140});
+    MakeIcon(frame, "Reward_Gold", {220, 220}, {0, 230}, false);
+    MakeBodyText(frame, "Your garden kept growing while you were away", {0, 40}, {720, 120});
+    popup.coinText = MakeAmountText(frame, "0", {0, -100}, 620, kCoinSprite);
+    KitButton video = MakeVideoButton(frame, "Collect x3", {0, -250}, {Callback<>(popup, &OfflineGoldPopUp::OnWatchVideoX3Completed)}, {560, 140});
     popup.x3Button = video.button.gameObject();
-    MakePrimaryButton(frame, "Collect", {0, -450}, {Callback<>(popup, &OfflineGoldPopUp::Collect), &SoundManager::PlayCollectOxy}, {560, 130});
+    MakePrimaryButton(frame, "Collect", {0, -400}, {Callback<>(popup, &OfflineGoldPopUp::Collect), &SoundManager::PlayCollectOxy}, {560, 130});
 }
 
 }  // namespace

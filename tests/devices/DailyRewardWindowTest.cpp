@@ -51,4 +51,32 @@ TEST(DailyRewardWindowTest, TheCalendarShowsTodayAndTheGiftBoxesAndTheClaimOpens
     EXPECT_FALSE(Reddish(popup->Get(410, 690)));  // the calendar has gone
 }
 
+// The developer scene: a save three hours away with a tree growing, so the away popup comes first
+// and counts its amount up; after its collect the calendar comes up.
+TEST(DailyRewardWindowTest, TheAwayPopupCountsUpAndCollectsThenTheCalendarComesUp) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    TempFolder folder;
+    const std::string counting = (folder / "counting.png").string();
+    const std::string away = (folder / "away.png").string();
+    const std::string calendar = (folder / "calendar.png").string();
+    const std::filesystem::path script = folder / "play.replay";
+    std::ofstream(script) << "wait 0.45\nscreenshot " << counting << "\nwait 0.8\nscreenshot " << away
+                          << "\ntap PopupCanvas/OfflineGoldPopup/Frame/PrimaryButton\nwait 3.5\nscreenshot " << calendar
+                          << "\nwait 0.1\nquit\n";
+    const int status = testing_support::RunProgram({testing_support::GameProgram(), "--headless", "--scene", "DailyRewardTest", "--script",
+                                                    script.string(), "--data-dir", (folder / "data").string(), "--seed", "3"})
+                           .status;
+    ASSERT_EQ(status, 0);
+    const auto mid = engine::Renderer::LoadPng(counting);
+    const auto shown = engine::Renderer::LoadPng(away);
+    const auto after = engine::Renderer::LoadPng(calendar);
+    ASSERT_TRUE(mid && shown && after);
+    // The amount's row differs while it counts up; the card itself stays.
+    int changed = 0;
+    for (int x = 200; x < 390; ++x) changed += mid->Get(x, 510) == shown->Get(x, 510) ? 0 : 1;
+    EXPECT_GT(changed, 5);
+    EXPECT_TRUE(Creamy(shown->Get(270, 300)));
+    EXPECT_TRUE(Reddish(after->Get(410, 690)));  // the calendar's day-14 box
+}
+
 }  // namespace
