@@ -31,13 +31,20 @@ void OfflineEarning::Start() { Check(); }
 
 void OfflineEarning::OnApplicationPause(bool paused) {
     if (paused) {
-        Save();
+        SaveDurably();
     } else {
         Check();
     }
 }
 
-void OfflineEarning::OnApplicationQuit() { Save(); }
+void OfflineEarning::OnApplicationQuit() { SaveDurably(); }
+
+// The save-all may already have run for this pause: the leaving moment is flushed by itself, so a
+// game killed in the background still measures its absence from this moment.
+void OfflineEarning::SaveDurably() {
+    Save();
+    if (!world().preferences().Save()) engine::Log::Error("OfflineEarning: the leaving moment could not be saved yet");
+}
 
 int64_t OfflineEarning::ReadTimestamp(const engine::Preferences& prefs, const engine::Clock& clock) {
     const int64_t now = clock.LocalNowTicks();

@@ -114,6 +114,16 @@ TEST_F(OfflineEarningTest, ClockAndZoneChangesWhileAway) {
     }
 }
 
+TEST_F(OfflineEarningTest, TheMomentOfAPauseSurvivesAKillInTheBackground) {
+    Away();
+    test.Step();
+    test.AdvanceClock(3600);  // an hour of play, then the game goes to the background
+    test.world().SetPaused(true);
+    test.prefs().SimulateCrash();  // the system kills it there
+    test.AdvanceClock(40 * kMinute);
+    EXPECT_NEAR(AwayNow(), 40 * kMinute, 1e-6);  // the hour of play is not counted as away
+}
+
 TEST_F(OfflineEarningTest, ACollectedAbsenceIsNotPaidAgainAfterAKill) {
     Away().Save();
     test.prefs().Save();
