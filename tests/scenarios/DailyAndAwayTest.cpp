@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "features/powerups/PowerUpManager.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
+#include "board/LevelUpBonusPopUp.h"
+#include "framework/GameSetting.h"
 #include "shell/ExitPopup.h"
 #include "shell/TutorialManager.h"
 #include "tests/support/TestWorld.h"
@@ -104,6 +107,18 @@ TEST_F(DailyAndAwayTest, ThePanelComesUpOnceTheGameIsFreeAndItsClaimPaysAndRecor
     EXPECT_EQ(Balance(), 5000);  // the flying coins added nothing more
 }
 
+TEST_F(DailyAndAwayTest, OnAFreshInstallThePanelWaitsForTheTutorialAndThenOffersDayOne) {
+    EnterGame();
+    test.StepSeconds(2);
+    EXPECT_FALSE(PanelShown());
+    test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
+    TutorialManager::instance->tutorialShow = false;
+    TutorialManager::instance->SetTutorialDone(true);
+    test.StepSeconds(0.55);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(DailyRewardManager::instance->_indexDayClaimed, 0);
+}
+
 TEST_F(DailyAndAwayTest, ADoubledCoinGiftCountsUpToTwiceItsValueAndCreditsThat) {
     SeedFinishedTutorial();
     SeedClaimedDays(13);  // no panel: the popup is driven directly
@@ -143,6 +158,32 @@ TEST_F(DailyAndAwayTest, AClaimRecordedWhileThePanelWaitsUsingUpTheTrackKeepsThe
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(DailyRewardController::Instance->isShowDaily);
     EXPECT_EQ(test.prefs().GetInt(DailyRewardTrack::KEY_COUNT_DAY), 13);
+}
+
+TEST_F(DailyAndAwayTest, TheLevelUpVideoTreeIsGrantedAsADailyClaimAndTheBonusComesBack) {
+    SeedFinishedTutorial();
+    SeedClaimedDays(2);
+    EnterGame();
+    test.StepSeconds(0.6);
+    ASSERT_TRUE(testing_support::Tap(test, kClaim));  // the panel is out of the way first
+    test.StepSeconds(4);
+    ASSERT_EQ(DailyRewardTrack::CountDay(test.prefs()), 3);
+    GameSetting::currentLevelUpBonus = 1234;
+    LevelUpBonusPopUp::collaborators.OpenVideoTreeGift();  // as the level-up popup's watched gift video
+    test.StepSeconds(0.3);
+    ASSERT_NE(Open<DailyRewardPopup>(), nullptr);
+    test.StepSeconds(1.1);
+    test.prefs().SimulateCrash();  // the claim and the taken offer are on disk at once
+    const auto& gifts = TreeManager::Instance()->GiftTrees();
+    const auto octus = std::find_if(gifts.begin(), gifts.end(), [](const Tree* tree) { return tree->Name() == "OCTUS"; });
+    ASSERT_NE(octus, gifts.end());
+    EXPECT_TRUE((*octus)->GiftTreeActive());
+    EXPECT_EQ(DailyRewardTrack::CountDay(test.prefs()), 4);
+    EXPECT_TRUE(GameSetting::ReadBool(test.prefs(), LevelUpBonusPopUp::KEY_SPECIAL_REWARD_POPUP_LEVEL_UP, false));
+    test.StepSeconds(0.8);
+    LevelUpBonusPopUp* bonus = Open<LevelUpBonusPopUp>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_DOUBLE_EQ(bonus->_earning, 1234);
 }
 
 TEST_F(DailyAndAwayTest, TheAwayPopupPaysTheShownAmountOnceAndTheSameAbsenceIsNotPaidAgain) {
