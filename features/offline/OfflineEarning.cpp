@@ -23,11 +23,17 @@ double TicksToSeconds(int64_t ticks) { return static_cast<double>(ticks) / stati
 
 void OfflineEarning::Awake() { instance = *this; }
 
+// Leaving the game scene for another scene ends the time measured as played here: without this, a
+// return to the game scene would count the play since the last pause as time away.
 void OfflineEarning::OnDestroy() {
     if (instance.Is(this)) instance.Reset();
+    if (started_ && !world().IsShutDown()) SaveDurably();
 }
 
-void OfflineEarning::Start() { Check(); }
+void OfflineEarning::Start() {
+    started_ = true;
+    Check();
+}
 
 void OfflineEarning::OnApplicationPause(bool paused) {
     if (paused) {

@@ -12,7 +12,8 @@
 // - Start: Check. Pause: Save. Back from a pause: Check. Quit: Save. Check itself never moves the
 //   stored moment, so every evaluation until the next pause measures from the same moment. The
 //   moment saved at a pause or quit is flushed at once (the save-all may have run before it), so a
-//   game the system kills in the background still knows when the player left.
+//   game the system kills in the background still knows when the player left. Leaving the game
+//   scene for another scene saves it too, so coming back does not count the play as time away.
 // - AwaySeconds: now minus the stored moment, both taken back to UTC with the zone's offset at each
 //   (so a daylight-saving change neither adds nor takes an hour; a clock without zone rules uses
 //   today's offset for both, which is the plain local difference). Negative when the stored moment
@@ -67,4 +68,5 @@ private:
     void SaveDurably();
 
     bool offerOpen_ = false;
+    bool started_ = false;
 };

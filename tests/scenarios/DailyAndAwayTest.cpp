@@ -28,6 +28,7 @@
 #include "features/powerups/PowerUpManager.h"
 #include "framework/GameController.h"
 #include "shell/BaseScene.h"
+#include "shell/Bootstrap.h"
 #include "board/LevelUpBonusPopUp.h"
 #include "framework/GameSetting.h"
 #include "shell/ExitPopup.h"
@@ -215,6 +216,24 @@ TEST_F(DailyAndAwayTest, TheAwayPopupPaysTheShownAmountOnceAndTheSameAbsenceIsNo
     EXPECT_DOUBLE_EQ(Balance(), 2 * 86400.0 * rate);
     EXPECT_NEAR(OfflineEarning::AwaySeconds(test.clock(), OfflineEarning::ReadTimestamp(test.prefs(), test.clock())), 0, 1e-3);
     test.StepSeconds(2);
+    EXPECT_EQ(Open<OfflineGoldPopUp>(), nullptr);
+}
+
+TEST_F(DailyAndAwayTest, PlayingAndVisitingTheTitleScreenIsNotTimeAway) {
+    SeedFinishedTutorial();
+    SeedClaimedDays(13);
+    EnterGame();
+    PlantATree();
+    Bootstrap::SaveGame();
+    test.world().SetPaused(true);  // a short break: the leaving moment is stored
+    test.world().SetPaused(false);
+    test.StepSeconds(0.5);
+    test.AdvanceClock(2 * 3600.0);  // two hours of play, then to the title screen and back
+    test.world().scenes().LoadSceneNow(content::kHomeSceneName);
+    test.StepSeconds(0.5);
+    EnterGame();
+    ASSERT_GT(PowerUpManager::Instance()->ScareCrowValue(), 0);
+    test.StepSeconds(0.5);
     EXPECT_EQ(Open<OfflineGoldPopUp>(), nullptr);
 }
 
