@@ -8,6 +8,7 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "engine/assets/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,9 @@ Container MakeContainer(GameObject& frame, const char* name, bool withAmount, co
     Text& description = MakeBodyText(root, "", {0, 70}, {700, 80});
     description.SetColor(palette::Cream);
     description.SetRichText(true);
-    Text* reward = withAmount ? &MakeAmountText(root, "", {0, -60}, 520, amountIcon) : nullptr;
+    Text* reward = withAmount ? &MakeAmountText(root, "", {0, -60}, 660, amountIcon) : nullptr;
+    // Durations ("10 seconds") are longer than amounts: a smaller face keeps them in their well.
+    if (reward != nullptr && amountIcon != kCoinSprite) reward->SetFontSize(64);
     root.SetActive(false);
     return {root, description, reward};
 }
@@ -47,8 +50,9 @@ void BuildDailyRewardPopup(GameObject& root) {
     DailyRewardPopup& popup = root.AddComponent<DailyRewardPopup>();
     GameObject& frame = MakeFrame(root, {860, 960});
     MakeTitle(frame, "Daily Gift");
-    Text& title = MakeBodyText(frame, "", {0, 320}, {780, 120});
+    Text& title = MakeBodyText(frame, "", {0, 310}, {780, 170});
     title.SetBold(true);
+    title.SetFontSize(40);
     popup.tittleText = title;
 
     engine::Image& glow = UiFactory::MakeImage(frame, "RewardGlow", {400, 400}, palette::Glow, engine::Sprites::Find(kGlowSprite), {0, 90});
@@ -56,6 +60,7 @@ void BuildDailyRewardPopup(GameObject& root) {
     popup.rewardGlow = glow.gameObject();
     engine::Image& picture = UiFactory::MakeImage(frame, "RewardImage", {200, 200}, Color::White(), nullptr, {0, 90});
     picture.SetRaycastTarget(false);
+    picture.transform().SetLocalScale({1.6f, 1.6f, 1});  // the gift pictures are drawn small: show them large
     popup.rewardImage = picture;
 
     const Container gold = MakeContainer(frame, "GoldDescription", true, kCoinSprite);
