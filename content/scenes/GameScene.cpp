@@ -6,6 +6,7 @@
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
 #include "content/features/BirdFlyPieces.h"
+#include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/features/SpinPanel.h"
 #include "content/features/X2OfferPieces.h"
@@ -32,6 +33,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/daily/DailyRewardController.h"
+#include "features/daily/DailyRewardManager.h"
+#include "features/offline/OfflineEarning.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
@@ -163,6 +167,18 @@ void BuildReminders(engine::World& world) {
     };
 }
 
+// The daily reward (its scheduler survives scene loads; the panel is the scene's) and the away
+// earnings. The back key asks whether the 14-day panel is up.
+void BuildDailyAndAway(engine::World& world, GameObject& popupCanvas) {
+    DailyRewardManager& panel = features::BuildDailyRewardPanel(popupCanvas);
+    world.CreateObject("DailyRewardController").AddComponent<DailyRewardController>().dailyRewardManager = panel;
+    GameSceneLinks::Get().IsShowDaily = [] {
+        const DailyRewardController* daily = DailyRewardController::Instance.Get();
+        return daily != nullptr && daily->isShowDaily;
+    };
+    world.CreateObject("OfflineEarning").AddComponent<OfflineEarning>();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -218,6 +234,7 @@ void BuildGameScene(engine::World& world) {
     features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
+    BuildDailyAndAway(world, popupCanvas);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
@@ -230,6 +247,8 @@ void RegisterScenes(engine::World& world) {
     features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
     popups::RegisterSpecialInformationPopupTemplate(world.templates());
+    popups::RegisterDailyRewardPopupTemplate(world.templates());
+    popups::RegisterOfflineGoldPopupTemplate(world.templates());
 }
 
 }  // namespace content
