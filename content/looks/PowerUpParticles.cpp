@@ -53,18 +53,19 @@ void PaintCloud(Bitmap& b) {
     PaintShape(b, puff, Color::Bytes(236, 244, 255, 235));
 }
 
-// A small shield with a leaf-green rim and a white glint.
+// A small shield (a rounded top, a pointed bottom made of two overlapping discs) with a leaf-green
+// rim and a white glint.
 void PaintShield(Bitmap& b) {
     const float s = W(b);
     const auto shield = [=](float x, float y, float inset) {
-        const float top = RoundedBoxDistance(x, y, s * 0.5f, s * 0.36f, s * 0.3f - inset, s * 0.2f - inset, s * 0.06f);
-        const float tip = CircleDistance(x, y, s * 0.5f, s * 0.3f, s * 0.46f - inset);
-        return y < s * 0.45f ? top : std::max(tip, -(s * 0.92f - inset - y));
+        if (y < s * 0.45f) return RoundedBoxDistance(x, y, s * 0.5f, s * 0.35f, s * 0.28f - inset, s * 0.2f - inset, s * 0.08f);
+        return std::max(CircleDistance(x, y, s * 0.28f, s * 0.45f, s * 0.5f - inset),
+                        CircleDistance(x, y, s * 0.72f, s * 0.45f, s * 0.5f - inset));
     };
     PaintHalo(b, [=](float x, float y) { return shield(x, y, 0); }, Color::Bytes(170, 255, 190), 0.6f, 0.0f, s * 0.06f);
     PaintShape(b, [=](float x, float y) { return shield(x, y, 0); }, Color::Bytes(40, 150, 80));
     PaintShape(b, [=](float x, float y) { return shield(x, y, s * 0.07f); }, Color::Bytes(150, 240, 170));
-    PaintShape(b, [=](float x, float y) { return CapsuleDistance(x, y, s * 0.36f, s * 0.3f, s * 0.42f, s * 0.52f, s * 0.03f); },
+    PaintShape(b, [=](float x, float y) { return CapsuleDistance(x, y, s * 0.38f, s * 0.28f, s * 0.4f, s * 0.5f, s * 0.035f); },
                Color::White().WithAlpha(0.8f));
 }
 
@@ -148,7 +149,6 @@ ParticleSettings Clouds() {
     s.shape = engine::EmitterShape::Cone;
     s.radius = 560;
     s.angle = 80;
-    s.colorOverLifetimeStart = Color::White().WithAlpha(0.0f);
     s.colorOverLifetimeEnd = Color::White().WithAlpha(0.0f);
     s.sprite = kCloudSprite;
     s.maxParticles = 24;
@@ -159,8 +159,8 @@ ParticleSettings Shields() {
     ParticleSettings s;
     s.duration = 1.0f;
     s.startLifetime = {1.6f, 2.6f};
-    s.startSpeed = {220.0f, 420.0f};
-    s.startSize = {40.0f, 64.0f};
+    s.startSpeed = {300.0f, 520.0f};
+    s.startSize = {52.0f, 80.0f};
     s.startColor = Color::White();
     s.gravity = {0, -60};
     s.rateOverTime = 18;
@@ -247,7 +247,7 @@ void BuildPowerUpParticles(GameObject& layer, PowerUpViewManager& manager) {
     RegisterSprites();
     // Positions are on the 1080 x 1920 canvas, from its centre.
     AddEffect<MiracleRainParticle>(layer, "MiracleRainFx", manager, MakeSystem(layer, "Rain", Rain(), {0, 980}), "Clouds", Clouds(),
-                                   {0, -60});
+                                   {0, -250});
     AddEffect<AntibugParticle>(layer, "AntiBugFx", manager, MakeSystem(layer, "Shields", Shields(), {0, -760}), "Rings", Rings(),
                                {0, 760});
     AddEffect<BeLikeBeeParticle>(layer, "BeLikeBeeFx", manager, MakeSystem(layer, "Bees", Bees(), {0, 80}), "Pollen", Pollen(), {0, 0});
