@@ -9,6 +9,7 @@
 #include "board/Tree.h"
 #include "board/TreeManager.h"
 #include "board/TreeViewManager.h"
+#include "content/looks/TreeLooks.h"
 #include "content/tabs/TreeTab.h"
 #include "engine/core/Core.h"
 #include "engine/render/DrawSystem.h"
@@ -50,6 +51,7 @@ void Nudge(GameController& wallet, int64_t frame) {
 struct OpenTreeTab {
     explicit OpenTreeTab(bool drawn) {
         if (drawn) world.GetSystem<engine::DrawSystem>().SetRenderer(engine::Renderer::CreateOffscreen(540, 960));
+        content::looks::RegisterTreeLooks();
         world.CreateObject("GameConfigManager").AddComponent<GameConfigManager>();
         wallet = &world.CreateObject("GameController").AddComponent<GameController>();
         TreeManager::InitInstance();
