@@ -5,9 +5,11 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/features/BirdFlyPieces.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/looks/PowerUpParticles.h"
 #include "content/features/SpinPanel.h"
+#include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
@@ -224,6 +226,8 @@ void BuildGameScene(engine::World& world) {
     world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     LinkSpinWheel();
+    features::BuildX2Offer(hudRoot, scene);
+    features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
 
@@ -235,6 +239,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
     popups::RegisterSpinRewardPopupTemplate(world.templates());
+    features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
 }
 
