@@ -74,7 +74,7 @@ struct LateGameBoard {
         bench::SettleFrames(world, 10);
         GameSetting::miracleRainActive = true;
         if (BoardView* board = BoardView::instance.Get()) board->StartAutoTapOptimize();
-        bench::SettleFrames(world, 240);  // pools grown to what is in flight, texts painted
+        bench::SettleFrames(world, 600);  // pools grown to what is in flight, texts painted and recycled
     }
     engine::World world;
 };
