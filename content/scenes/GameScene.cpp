@@ -5,8 +5,10 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/features/BirdFlyPieces.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/features/SpinPanel.h"
+#include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
@@ -14,8 +16,10 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/SettingPopupTemplates.h"
+#include "content/popups/SpecialInformationPopupTemplate.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
@@ -208,7 +212,10 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
     features::BuildEffectIndicators(hudRoot);
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
+    features::BuildX2Offer(hudRoot, scene);
+    features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
 
@@ -220,7 +227,9 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
     popups::RegisterSpinRewardPopupTemplate(world.templates());
+    features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
+    popups::RegisterSpecialInformationPopupTemplate(world.templates());
 }
 
 }  // namespace content
