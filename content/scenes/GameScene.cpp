@@ -7,7 +7,9 @@
 #include "content/board/BoardTemplates.h"
 #include "content/board/TreeMoverPieces.h"
 #include "content/features/BirdFlyPieces.h"
+#include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
+#include "content/looks/PowerUpParticles.h"
 #include "content/features/SpinPanel.h"
 #include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
@@ -17,8 +19,10 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/SettingPopupTemplates.h"
+#include "content/popups/SpecialInformationPopupTemplate.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
@@ -31,7 +35,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/daily/DailyRewardController.h"
+#include "features/daily/DailyRewardManager.h"
+#include "features/offline/OfflineEarning.h"
 #include "features/powerups/PowerUpManager.h"
+#include "features/powerups/PowerUpSceneLinks.h"
+#include "features/powerups/PowerUpViewManager.h"
+#include "framework/FlyAnimManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
@@ -66,8 +76,8 @@ void BuildBackdrop(GameObject& canvas) {
 
 // The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
 BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
-    board::BuildBoardEffects(world);
     BoardView& view = board::BuildBoardView(canvas);
+    board::BuildBoardEffects(world, &canvas);  // floating amounts stay under the HUD and open tabs
     GameSceneLinks& links = GameSceneLinks::Get();
     auto onBoard = [](void (BoardView::*operation)()) {
         return [operation] {
@@ -102,6 +112,9 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     overlay.SetActive(false);
     return overlay;
 }
+
+// A reward icon's flight to its indicator: long enough to follow, short enough not to keep the player.
+constexpr float kRewardIconFlySeconds = 0.9f;
 
 // The power-up registry comes with the bootstrap and is saved with the save-all.
 void PlugPowerUpRegistry() {
@@ -162,6 +175,18 @@ void BuildReminders(engine::World& world) {
     };
 }
 
+// The daily reward (its scheduler survives scene loads; the panel is the scene's) and the away
+// earnings. The back key asks whether the 14-day panel is up.
+void BuildDailyAndAway(engine::World& world, GameObject& popupCanvas) {
+    DailyRewardManager& panel = features::BuildDailyRewardPanel(popupCanvas);
+    world.CreateObject("DailyRewardController").AddComponent<DailyRewardController>().dailyRewardManager = panel;
+    GameSceneLinks::Get().IsShowDaily = [] {
+        const DailyRewardController* daily = DailyRewardController::Instance.Get();
+        return daily != nullptr && daily->isShowDaily;
+    };
+    world.CreateObject("OfflineEarning").AddComponent<OfflineEarning>();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -177,6 +202,9 @@ void BuildGameScene(engine::World& world) {
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildBackdrop(canvas);
     BoardView& board = BuildBoard(world, canvas);
+    // The power-up effects play over the board and under the HUD.
+    GameObject& powerUpEffects = UiFactory::MakeObject(canvas, "PowerUpEffects");
+    UiFactory::Stretch(static_cast<RectTransform&>(powerUpEffects.transform()));
     GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
     UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
 
@@ -209,14 +237,21 @@ void BuildGameScene(engine::World& world) {
     hud::BuildMoveTreesControls(hudRoot, menu);
     board::BuildTreeMover(canvas, hudRoot, board, menu);
     menu.tabBar = tab;
-    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
+    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
+        looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
+    }
     features::BuildEffectIndicators(hudRoot);
+    world.CreateObject("PowerUpSceneLinks").AddComponent<PowerUpSceneLinks>();
+    // Power-up rewards fly their icon to the effect indicator.
+    world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
     features::BuildX2Offer(hudRoot, scene);
     features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
+    BuildDailyAndAway(world, popupCanvas);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
@@ -228,6 +263,9 @@ void RegisterScenes(engine::World& world) {
     popups::RegisterSpinRewardPopupTemplate(world.templates());
     features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
+    popups::RegisterSpecialInformationPopupTemplate(world.templates());
+    popups::RegisterDailyRewardPopupTemplate(world.templates());
+    popups::RegisterOfflineGoldPopupTemplate(world.templates());
 }
 
 }  // namespace content
