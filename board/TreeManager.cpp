@@ -263,8 +263,11 @@ void TreeManager::HighLight(const std::string& treeKey) const {
     if (found == treeAlls.end()) return;
     const Tree& tree = **found;
     const bool special = tree.SpecialTree() || tree.GiftTree();
-    // The species' tab opens first (an open one closes: the tab bar's own rule), then its row shows.
-    if (Tab* tab = Tab::instance.Get()) tab->OpenTab(special ? Tab::TabState::SpecialTree : Tab::TabState::Tree);
+    // The tree tab opens first (an open one closes: the tab bar's own rule), then its row shows. The
+    // special-tree tab's own highlight opens that tab.
+    if (!special) {
+        if (Tab* tab = Tab::instance.Get()) tab->OpenTab(Tab::TabState::Tree);
+    }
     const auto& hook = special ? collaborators.HighLightSpecialTree : collaborators.HighLightTree;
     hook(treeKey);
 }
