@@ -34,7 +34,7 @@ using engine::Text;
 using engine::UiFactory;
 using engine::Vector2;
 
-const Color kPanel = Color::Bytes(24, 30, 40, 235);
+const Color kPanel = Color::Bytes(24, 30, 40, 250);
 const Color kButton = Color::Bytes(70, 130, 200);
 const Color kField = Color::Bytes(245, 245, 240);
 const Color kInk = Color::Bytes(30, 30, 30);
@@ -140,6 +140,9 @@ void BuildBootDevTools(engine::World& world) {
 }
 
 void BuildGameDevTools(engine::World& world, GameObject& board, engine::ScrollRect& boardScroll) {
+    // Started straight in this scene (--scene), a developer run has no test control from the first
+    // scene yet: make one here, before the test canvas asks it.
+    if (DeveloperTools() && !TestControl::Instance) world.CreateObject("TestControl").AddComponent<TestControl>().isTestAll = true;
     GameObject& canvas = UiFactory::MakeCanvas(world, "TestCanvas", "Popup", 80);
     canvas.SetActive(false);
     canvas.AddComponent<ReloadSceneOnKeyDown>();

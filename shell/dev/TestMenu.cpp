@@ -59,6 +59,7 @@ void TestMenu::ChangeCoins(bool add) {
     if (!coins.value) return Say(coins.refusal);
     GameController* wallet = GameController::instance.Get();
     if (wallet == nullptr) return Say("No wallet in this scene");
+    if (!add && *coins.value > wallet->GetCoin()) return Say("Not enough coins to spend that");
     if (add) {
         wallet->AddCoin(*coins.value);
     } else {

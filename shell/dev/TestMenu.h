@@ -7,7 +7,7 @@
 //   GameSetting::FakeTimePlantZero; the dropdown lists the catalogue's special species by name.
 // - Add/Spend coins read the coin field, Add levels the level field (levels to add: the level
 //   manager's jump is relative). A refused text (CheatInput) is shown in messageText and nothing
-//   changes; so is a jump past the highest level.
+//   changes; so is a spend above the balance and a jump past the highest level.
 // - The toggle sets FakeTimePlantZero; UnlockSpecialTree completes the selected species' cards,
 //   UnlockAllTreeSpecial every listed one.
 
