@@ -4,6 +4,7 @@
 
 #include "content/hud/HudLook.h"
 #include "content/looks/BackdropLooks.h"
+#include "content/looks/NightShade.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
@@ -26,12 +27,14 @@ using engine::UiFactory;
 using engine::Vector2;
 
 // The hill strip: tiles a band high, overlapping so each band's solid foot covers the sky of the one
-// below it; only the highest ridge shows, above the board's highest row.
+// below it; only the highest ridge shows, above the board's highest row. Everything lower is under
+// the rows, so the strip holds no more tiles than its recycling needs (each costs a draw a frame).
 constexpr Vector2 kHillTile{1080, 540};
 constexpr float kHillPitch = 380.0f;
 constexpr float kTopHillY = 250.0f;
-constexpr int kHillTiles = 5;
+constexpr int kHillTiles = 2;  // the one that shows and the one under it, for the recycling
 constexpr float kSkyWindowHeight = 640.0f;
+constexpr Color kMoonlight = Color::Bytes(12, 20, 70, 118);
 
 bool Night() { return GameSetting::CurrentTheme() == ThemeController::kNight; }
 
@@ -82,7 +85,7 @@ GameObject& DayArt(GameObject& root, BackdropParts& parts) {
 
 GameObject& NightArt(GameObject& root, BackdropParts& parts) {
     GameObject& night = Layer(root, "Night");
-    Picture(night, "Stars", kStarsSprite, {1080, 1080}, {0, 420});
+    Picture(night, "Stars", kStarsSprite, {1080, 720}, {0, 480});  // the sky the highest row leaves open
     Picture(night, "Moon", kMoonSprite, {240, 240}, {-300, 620});
     GameObject& clouds = Layer(night, "Clouds");
     const Color dim = Color::Bytes(92, 104, 156).WithAlpha(0.55f);
@@ -114,14 +117,14 @@ BackdropParts BuildBackdrop(GameObject& canvas) {
 
 void BuildBoardShade(GameObject& canvas, float hudHeight) {
     RegisterBackdropLooks();
-    Image& shade = Picture(canvas, "BoardShade", Night() ? kShadeNightSprite : kShadeDaySprite, {0, 0}, {0, 0});
-    engine::RectTransform& rect = *shade.rectTransform();
-    UiFactory::Stretch(rect);
-    rect.SetOffsetMax({0, -hudHeight + 30});
-    auto& gradient = shade.gameObject().AddComponent<GradientController>();
-    gradient.gradientImage = shade;
-    gradient.dayGradient = Sprite(kShadeDaySprite);
-    gradient.nightGradient = Sprite(kShadeNightSprite);
+    GameObject& holder = Layer(canvas, "BoardShade");
+    static_cast<engine::RectTransform&>(holder.transform()).SetOffsetMax({0, -hudHeight + 30});
+    // A flat tint: the cheapest translucent layer to draw over the whole board.
+    Image& shade = UiFactory::MakeImage(holder, "Night", {0, 0}, kMoonlight);
+    shade.SetRaycastTarget(false);
+    UiFactory::Stretch(*shade.rectTransform());
+    shade.gameObject().SetActive(Night());
+    holder.AddComponent<NightShade>().shade = shade.gameObject();
 }
 
 void BuildSkyWindow(GameObject& root) {

@@ -3,8 +3,8 @@
 // gradient (GradientController), the day art (sun, drifting clouds, green hills) and the night art
 // (moon, stars, dim clouds, blue hills) switched by a BackgroundController, each with its hill strip
 // following the board's scroll view (BackGroundItem); over the board, under the HUD, a shade that
-// warms the ground by day and turns it moonlit by night (a second GradientController). Every piece
-// starts in the stored theme's look. Nothing in it catches taps.
+// turns the ground moonlit by night (NightShade). Every piece starts in the stored theme's look.
+// Nothing in it catches taps.
 
 #include "engine/core/GameObject.h"
 

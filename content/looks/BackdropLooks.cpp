@@ -73,6 +73,24 @@ void PaintMoon(Bitmap& b) {
     }
 }
 
+// One star: a soft dot and, for the bigger ones, a faint halo, painted only in the box around it.
+void PaintStar(Bitmap& b, float x, float y, float radius, float alpha, bool halo) {
+    const float reach = halo ? radius * 3 : radius + 1;
+    const int left = std::max(0, static_cast<int>(x - reach)), right = std::min(b.width - 1, static_cast<int>(x + reach));
+    const int top = std::max(0, static_cast<int>(y - reach)), bottom = std::min(b.height - 1, static_cast<int>(y + reach));
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            const float distance = CircleDistance(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f, x, y, radius);
+            if (halo && distance > 0) {
+                const float t = std::clamp(distance / (reach - radius), 0.0f, 1.0f);
+                b.Blend(column, row, Color::Bytes(210, 224, 255).WithAlpha(0.35f * (1 - t) * (1 - t)));
+            }
+            const float cover = popups::Coverage(distance);
+            if (cover > 0) b.Blend(column, row, Color::White().WithAlpha(alpha * cover));
+        }
+    }
+}
+
 // Stars at fixed places (a small linear congruential walk), a few of them bigger and haloed.
 void PaintStars(Bitmap& b) {
     uint32_t state = 20261227u;
@@ -83,22 +101,9 @@ void PaintStars(Bitmap& b) {
     const float w = W(b), h = H(b);
     for (int i = 0; i < 90; ++i) {
         const float x = next() * w, y = next() * h, size = next();
-        const float radius = 0.6f + size * size * 1.6f;
         const float alpha = 0.45f + 0.55f * next();
-        if (size > 0.85f) {
-            PaintHalo(b, [=](float px, float py) { return CircleDistance(px, py, x, y, radius); }, Color::Bytes(210, 224, 255), 0.35f,
-                      0, radius * 3);
-        }
-        PaintShape(b, [=](float px, float py) { return CircleDistance(px, py, x, y, radius); }, Color::White().WithAlpha(alpha));
+        PaintStar(b, x, y, 0.6f + size * size * 1.6f, alpha, size > 0.85f);
     }
-}
-
-void PaintShadeDay(Bitmap& b) {
-    Fill(b, VerticalGradient(Color::Bytes(255, 236, 170).WithAlpha(0.14f), Color::Bytes(255, 236, 170).WithAlpha(0.0f), 0, H(b)));
-}
-
-void PaintShadeNight(Bitmap& b) {
-    Fill(b, VerticalGradient(Color::Bytes(14, 22, 78).WithAlpha(0.52f), Color::Bytes(10, 18, 60).WithAlpha(0.40f), 0, H(b)));
 }
 
 }  // namespace
@@ -110,9 +115,7 @@ void RegisterBackdropLooks() {
         engine::Sprites::Register(kHillsDaySprite, 512, 256, PaintHillsDay);
         engine::Sprites::Register(kHillsNightSprite, 512, 256, PaintHillsNight);
         engine::Sprites::Register(kMoonSprite, 160, 160, PaintMoon);
-        engine::Sprites::Register(kStarsSprite, 400, 400, PaintStars);
-        engine::Sprites::Register(kShadeDaySprite, 8, 128, PaintShadeDay);
-        engine::Sprites::Register(kShadeNightSprite, 8, 128, PaintShadeNight);
+        engine::Sprites::Register(kStarsSprite, 540, 360, PaintStars);
         return true;
     }();
     (void)registered;

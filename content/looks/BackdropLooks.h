@@ -1,7 +1,7 @@
 #pragma once
 // The game scene's backdrop sprites in their day and night moods: the two sky gradients, the rolling
-// hill band the parallax strip repeats, the moon and the star field, and the shade laid over the
-// board (a faint warm light by day, moonlit blue by night). The sun and the clouds are the HUD's.
+// hill band the parallax strip repeats, the moon and the star field. The sun and the clouds are the
+// HUD's.
 // Registered once per process.
 
 namespace content::looks {
@@ -12,8 +12,6 @@ inline constexpr const char* kHillsDaySprite = "Backdrop/HillsDay";      // a ba
 inline constexpr const char* kHillsNightSprite = "Backdrop/HillsNight";
 inline constexpr const char* kMoonSprite = "Backdrop/Moon";
 inline constexpr const char* kStarsSprite = "Backdrop/Stars";            // white dots on clear
-inline constexpr const char* kShadeDaySprite = "Backdrop/ShadeDay";      // translucent, stretched
-inline constexpr const char* kShadeNightSprite = "Backdrop/ShadeNight";
 
 void RegisterBackdropLooks();
 

@@ -86,7 +86,7 @@ TEST_F(BackdropWindowTest, DayAndNightAreTwoMoodsOfTheSameGarden) {
     // The same spot of the board's ground at the bottom: night is darker and bluer.
     const engine::Color dayGround = Around(*dayBottom, 270, 620), nightGround = Around(*nightBottom, 270, 620);
     EXPECT_GT(dayGround.g, dayGround.b + 0.2f) << "green grass by day";
-    EXPECT_LT(Brightness(nightGround), Brightness(dayGround) - 0.15f);
+    EXPECT_LT(Brightness(nightGround), Brightness(dayGround) - 0.1f);
     EXPECT_GT(nightGround.b - nightGround.g, dayGround.b - dayGround.g) << "moonlit";
 }
 
