@@ -2,8 +2,10 @@
 
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
+#include "content/dev/BirdTestScene.h"
 #include "content/dev/BoardTestScene.h"
 #include "content/dev/BonusPopupTestScene.h"
+#include "content/dev/DailyRewardTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
@@ -38,6 +40,8 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
     world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
+    world.scenes().Register(kBirdTestScene, BuildBirdTestScene);
+    world.scenes().Register(kDailyRewardTestScene, BuildDailyRewardTestScene);
 }
 
 }  // namespace content
