@@ -9,6 +9,7 @@
 #include "content/features/BirdFlyPieces.h"
 #include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
+#include "content/looks/PowerUpParticles.h"
 #include "content/features/SpinPanel.h"
 #include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
@@ -39,6 +40,9 @@
 #include "features/daily/DailyRewardManager.h"
 #include "features/offline/OfflineEarning.h"
 #include "features/powerups/PowerUpManager.h"
+#include "features/powerups/PowerUpSceneLinks.h"
+#include "features/powerups/PowerUpViewManager.h"
+#include "framework/FlyAnimManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
@@ -104,6 +108,9 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     overlay.SetActive(false);
     return overlay;
 }
+
+// A reward icon's flight to its indicator: long enough to follow, short enough not to keep the player.
+constexpr float kRewardIconFlySeconds = 0.9f;
 
 // The power-up registry comes with the bootstrap and is saved with the save-all.
 void PlugPowerUpRegistry() {
@@ -194,6 +201,9 @@ void BuildGameScene(engine::World& world) {
     board.fakeboardItemTopPrefab = {"FakeTop", looks::BuildSkyWindow};
     for (BackGroundItem* hills : {backdrop.dayHills, backdrop.nightHills}) hills->scrollRect = board.mScrollRect;
     looks::BuildBoardShade(canvas, board::kHudHeight);
+    // The power-up effects play over the board and under the HUD.
+    GameObject& powerUpEffects = UiFactory::MakeObject(canvas, "PowerUpEffects");
+    UiFactory::Stretch(static_cast<RectTransform&>(powerUpEffects.transform()));
     GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
     UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
 
@@ -225,8 +235,13 @@ void BuildGameScene(engine::World& world) {
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
-    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
+    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
+        looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
+    }
     features::BuildEffectIndicators(hudRoot);
+    world.CreateObject("PowerUpSceneLinks").AddComponent<PowerUpSceneLinks>();
+    // Power-up rewards fly their icon to the effect indicator.
+    world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();

@@ -52,6 +52,7 @@ void SeedSave(const std::filesystem::path& dataDir) {
     ASSERT_TRUE(prefs);
     for (const char* key : {"Tutorial_Done_Key", "SpecialTree_Button_Show_Key", "Spin_Button_Show_Key"}) prefs->SetInt(key, 1);
     prefs->SetInt("Tutorial_Show_Key", 0);
+    prefs->SetInt("KEY_COUNT_DAY", 13);  // the daily calendar is complete, so it stays out of the way
     prefs->SetString("Key_Money", "5000");
     prefs->SetString("KEY_TreeData", trees.dump());
     prefs->Save();

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/daily/DailyRewardTrack.h"
 #include "shell/LoadingScene.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
@@ -32,6 +33,7 @@ public:
             test.prefs().SetInt(key, 1);
         }
         test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
+        test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, DailyRewardTrack::kLastDayIndex);  // no daily panel
         content::RegisterContent(test.world());
         test.world().scenes().LoadSceneNow(content::kFirstScene);
         PlayUntilLoaded(content::kHomeSceneName);
