@@ -72,8 +72,8 @@ using engine::UiFactory;
 
 // The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
 BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
-    board::BuildBoardEffects(world);
     BoardView& view = board::BuildBoardView(canvas);
+    board::BuildBoardEffects(world, &canvas);  // floating amounts stay under the HUD and open tabs
     GameSceneLinks& links = GameSceneLinks::Get();
     auto onBoard = [](void (BoardView::*operation)()) {
         return [operation] {
