@@ -17,6 +17,7 @@
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
 #include "content/tabs/TreeTab.h"
+#include "content/tutorial/TutorialLayer.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/powerups/PowerUpActivatorManager.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
@@ -206,11 +208,12 @@ void BuildGameScene(engine::World& world) {
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
-    features::BuildEffectIndicators(hudRoot);
+    PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     LinkSpinWheel();
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
+    tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
