@@ -18,6 +18,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/tabs/TreeTab.h"
 #include "content/tutorial/TutorialLayer.h"
+#include "content/tutorial/TutorialSceneHooks.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -214,6 +215,7 @@ void BuildGameScene(engine::World& world) {
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
+    world.CreateObject("TutorialSceneHooks").AddComponent<TutorialSceneHooks>();
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }

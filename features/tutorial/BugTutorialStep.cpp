@@ -56,7 +56,17 @@ void BugTutorialStep::NextStep() {
 
 void BugTutorialStep::Completed() {
     TutorialManager* manager = Manager();
-    if (!bugRemoved_ || manager == nullptr || manager->CurrentTutorialType() != type) return;
+    if (manager == nullptr || !manager->IsShowing(type)) return;
+    if (!bugRemoved_) {
+        // A tap before the bug is gone does nothing; a bug gone without the tree view telling this
+        // step (killed another way) counts as tapped away.
+        const BoardView* board = BoardView::instance.Get();
+        const PlantTreeView* view = board != nullptr ? board->plantTreeViewWithBugForTutorial.Get() : nullptr;
+        const PlantTree* planted = view != nullptr ? view->PlantedTree() : nullptr;
+        if (planted != nullptr && planted->bug) return;
+        NextStep();
+        return;
+    }
     GameSetting::WriteBool(world().preferences(), kKeyShow, false);
     manager->CompletedCurrentStep();
     AdRoutes::ShowBanner();

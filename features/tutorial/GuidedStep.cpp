@@ -218,8 +218,14 @@ void GuidedStep::MoveOn(TutorialType next, const char* why) {
     TaskUtil::Schedule(*manager, Callback<>([mine, next] {
                            TutorialManager* live = Manager();
                            if (live == nullptr || live->CurrentTutorialType() != mine) return;
-                           live->Deactivate(mine);
-                           if (next != TutorialType::None) live->Activate(next);
+                           if (next == TutorialType::None) {
+                               live->Deactivate(mine);
+                               return;
+                           }
+                           // Handing over to the step that brings the target back: this one is not
+                           // done, so its completion (and the flags it clears) does not run.
+                           live->Hide(mine);
+                           live->Activate(next);
                        }),
                        0.0f);
 }

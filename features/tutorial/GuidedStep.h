@@ -19,7 +19,9 @@
 // - PointAt(target): the hand's fingertip rests on the target and taps towards it, over and over;
 //   it comes from below, or from above when the target sits in the lower third of the screen.
 // - MoveOn(next, why): for a step whose target is missing: logs why, and on the next frame (when
-//   this step is still the current one) completes it and activates `next` (None: activates nothing).
+//   this step is still the current one) hides it and activates `next`, the step that brings the
+//   target back (this one is not done: its DeActivate and the flags it clears do not run); with
+//   `next` None it completes the step.
 //   A step never leaves the screen dimmed with nothing to tap.
 //
 // Everything a step added (highlights, the hook, the hand's pulse) is undone by ClearTechniques,

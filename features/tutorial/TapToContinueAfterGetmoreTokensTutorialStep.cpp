@@ -25,7 +25,11 @@ void TapToContinueAfterGetmoreTokensTutorialStep::Completed() {
     FlyViewManager* fly = FlyViewManager::instance.Get();
     const Menu* menu = Menu::instance.Get();
     engine::GameObject* box = rewardContainer.Get();
-    if (fly != nullptr && menu != nullptr && menu->coinFlyTargetText && menu->coinFlyTargetObject) {
+    if (addenCoin <= 0.0) {
+        // Nothing to fly (the tree list has no row): the chain goes on at once.
+        engine::Log::Warning("Tutorial step TapToContinueAfterGetMoreTokens: no coins to give");
+        TaskUtil::Schedule(*manager, Callback<>(*manager, [] { OnCoinsLanded(); }), 0.0f);
+    } else if (fly != nullptr && menu != nullptr && menu->coinFlyTargetText && menu->coinFlyTargetObject) {
         fly->StoreSth(*menu->coinFlyTargetText.Get());
         fly->SetTargetTran(menu->coinFlyTargetObject.Get()->transform());
         fly->FlyObjParent(fly->transform());

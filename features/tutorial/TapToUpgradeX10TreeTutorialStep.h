@@ -4,8 +4,11 @@
 // this step and closes the tab bar, after which the spin tab's step comes.
 // DeActivate arms the bug tutorial and scrolls the board to its bottom.
 //
-// No soft lock: with the panel closed the step goes back to the tree tab's second step, and a
-// wallet short of the upgrades' price is made up (GuidedStep::EnsureUpgradeCoins).
+// Showing it clears the single-upgrade step's flag, so the tree panel's opening never starts that
+// step again (its nine upgrades are behind).
+//
+// No soft lock: with the panel closed (a restart) the step opens it again and shows itself once it
+// has slid in; a wallet short of the upgrades' price is made up (GuidedStep::EnsureUpgradeCoins).
 
 #include "features/tutorial/GuidedStep.h"
 
@@ -15,4 +18,7 @@ public:
 
     void Activate() override;
     void DeActivate() override;
+
+private:
+    void ReopenTreePanel(class Tab& bar);
 };
