@@ -66,6 +66,7 @@ void UpgradeBoosterTutorialStep::FinishTutorial() {
     EventDispacher<>::Dispatch(EventName::On_Button_Show);
     GameSetting::WriteBool(world().preferences(), kKeyShow, false);
     manager->SetTutorialDone(true);
+    engine::Log::Info("Tutorial done");
 }
 
 void UpgradeBoosterTutorialStep::CompletedButtonClick() {
