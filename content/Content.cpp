@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "content/dev/AdsTestScene.h"
+#include "content/dev/BirdTestScene.h"
 #include "content/dev/BoardTestScene.h"
 #include "content/dev/BonusPopupTestScene.h"
 #include "content/dev/PopupTestScene.h"
@@ -30,6 +31,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kTreeGalleryScene, BuildTreeGalleryScene);
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
     world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
+    world.scenes().Register(kBirdTestScene, BuildBirdTestScene);
 }
 
 }  // namespace content

@@ -5,8 +5,10 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/features/BirdFlyPieces.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/features/SpinPanel.h"
+#include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
@@ -212,6 +214,8 @@ void BuildGameScene(engine::World& world) {
     PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     LinkSpinWheel();
+    features::BuildX2Offer(hudRoot, scene);
+    features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
@@ -225,6 +229,7 @@ void RegisterScenes(engine::World& world) {
     world.scenes().Register(kGameSceneName, BuildGameScene);
     world.templates().Register(kExitPopupPath, engine::Prefab{"ExitPopup", BuildExitPopup});
     popups::RegisterSpinRewardPopupTemplate(world.templates());
+    features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
 }
 
