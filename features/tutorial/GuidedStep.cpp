@@ -317,6 +317,14 @@ void GuidedStep::LiftFirstBoardTree() {
         view->bugTutorialShowByThis = true;
         boardTreeView_ = *view;
     }
+    // A tree the open panel covers stays under it: lifted, it would stand on the panel's rows.
+    const Tab* bar = Tab::instance.Get();
+    const engine::RectTransform* container = bar != nullptr ? bar->containerRect.Get() : nullptr;
+    if (container != nullptr && bar->tabState != Tab::TabState::Hide) {
+        engine::Vector3 corners[4];
+        container->GetWorldCorners(corners);
+        if (CentreOf(*slot).y < corners[1].y) return;
+    }
     Highlight(slot->gameObject());
 }
 

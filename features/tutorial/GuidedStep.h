@@ -102,7 +102,8 @@ protected:
     // Tops the wallet up to what the first tree's remaining upgrades cost when it holds less (the
     // tutorial's coin gift lost to a restart), so the upgrade steps can always be done.
     static void EnsureUpgradeCoins(const TreeViewItem& row);
-    // Lifts the first grown board tree and marks its view as the tutorial's tree (once).
+    // Lifts the first grown board tree and marks its view as the tutorial's tree (once); a tree the
+    // open tab panel covers is marked but stays under the panel.
     void LiftFirstBoardTree();
     // Undoes LiftFirstBoardTree.
     void DropBoardTree();

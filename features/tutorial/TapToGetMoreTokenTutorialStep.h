@@ -14,8 +14,8 @@ class PlantTreeView;
 class TapToGetMoreTokenTutorialStep : public GuidedStep {
 public:
     float offsetY = 330.0f;
-    // Where a young tree's crown stands above its view's origin, in world units.
-    static constexpr float kCrownHeight = 0.9f;
+    // Where a young tree's crown stands from its view's origin, in world units (below it).
+    static constexpr float kCrownHeight = -0.6f;
 
     TapToGetMoreTokenTutorialStep() { type = TutorialType::TapToGetMoreTokens; }
 
