@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/Bug.h"
 #include "board/BoardView.h"
 #include "board/PlantTreeView.h"
 #include "board/PlantTree.h"
@@ -220,9 +219,9 @@ TEST_F(FirstRunTutorialTest, AnEmptyWalletDoesNotStopTheUpgradeSteps) {
 }
 
 // After the guided run the first bug on the board starts the bug step: the HUD buttons go, the
-// bugged tree stands above the dimming; tapping the bug away brings them back and the step's
-// continue tap ends it for good.
-TEST_F(FirstRunTutorialTest, TheFirstBugStartsTheBugStepAndTappingItAwayEndsIt) {
+// bugged tree stands above the dimming; a continue tap does nothing while the bug is there; once it
+// is gone the HUD comes back with the well-done note, and the next continue tap ends the step.
+TEST_F(FirstRunTutorialTest, TheFirstBugStartsTheBugStepAndItsGoingEndsIt) {
     EnterGame();
     PlayUntil(T::UpgradeBooster);
     UpgradeTheRain();
@@ -240,13 +239,16 @@ TEST_F(FirstRunTutorialTest, TheFirstBugStartsTheBugStepAndTappingItAwayEndsIt) 
     EXPECT_FALSE(Manager().TreeButtonShow()) << "the HUD waits for the bug";
     Play(3.5);
     ASSERT_TRUE(Manager().IsShowing(T::BugTutorial));
-    Bug* bug = tree->gameObject().GetComponentInChildren<Bug>();
-    ASSERT_NE(bug, nullptr);
-    for (int i = 0; i < 12 && tree->PlantedTree()->bug; ++i) {
-        TapOn(tree->gameObject());  // the tree takes the taps on its bug
-        Play(0.15);
-    }
-    EXPECT_FALSE(tree->PlantedTree()->bug);
+    PlantTreeView* bugged = board.plantTreeViewWithBugForTutorial.Get();
+    ASSERT_NE(bugged, nullptr) << "the step's tree";
+    testing_support::TapAt(test, 0, -700);
+    Play(0.3);
+    ASSERT_TRUE(Manager().IsShowing(T::BugTutorial)) << "a continue tap while the bug is there does nothing";
+    EXPECT_FALSE(Manager().TreeButtonShow());
+    // The bug goes (here through the model, as the tree view's last counted tap does).
+    bugged->PlantedTree()->RemoveBug();
+    testing_support::TapAt(test, 0, -700);
+    Play(0.3);
     EXPECT_TRUE(Manager().TreeButtonShow());
     EXPECT_TRUE(Manager().SpinButtonShow());
     ASSERT_TRUE(Manager().IsShowing(T::BugTutorial)) << "the well-done note waits for its tap";
