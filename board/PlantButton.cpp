@@ -1,9 +1,13 @@
 #include "board/PlantButton.h"
 
+#include "board/SpecialInformationPopup.h"
+
+#include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/SoundManager.h"
 #include "framework/StringExtension.h"
+#include "shell/Menu.h"
 
 namespace {
 
@@ -91,4 +95,14 @@ void PlantButton::UpdateSpecialTreeUI(SpecialPlantState state, const std::string
 
 void PlantButton::PlaySoundButtonClick() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButton();
+}
+
+void PlantButton::OnInformationButtonClick() {
+    Menu* menu = Menu::instance.Get();
+    if (menu == nullptr) {
+        engine::Log::Info("PlantButton: no menu; the special-tree information is not shown");
+        return;
+    }
+    menu->OpenPopup<SpecialInformationPopup>(SpecialInformationPopup::kPath,
+                                             Callback<SpecialInformationPopup&>([](SpecialInformationPopup& popup) { popup.OnOpen(); }));
 }

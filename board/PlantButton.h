@@ -13,6 +13,8 @@
 // - UpdateSpecialTreeUI: CanUnlockSpecial shows centred "Plant" (canUnlockColor) without the
 //   information button; NotCollectedEnoughCard shows the given description (canNotUnlockColor) and
 //   the information button. Coin, price and title stay hidden; other values change nothing.
+// - OnInformationButtonClick (the information button): opens "Popups/SpecialInformationPopup" over
+//   a dim panel through the HUD menu and runs its OnOpen once it has loaded.
 
 #include <string>
 
@@ -46,6 +48,7 @@ public:
     void UpdateUI(PlantState state, double plantCost, int plantLevel);
     void UpdateSpecialTreeUI(SpecialPlantState state, const std::string& description);
     void PlaySoundButtonClick();
+    void OnInformationButtonClick();
 
 private:
     void ShowCentred(const std::string& text, const engine::Color* colour);

@@ -5,6 +5,7 @@
 #include "content/dev/BirdTestScene.h"
 #include "content/dev/BoardTestScene.h"
 #include "content/dev/BonusPopupTestScene.h"
+#include "content/dev/DailyRewardTestScene.h"
 #include "content/dev/PopupTestScene.h"
 #include "content/dev/SettingsTestScene.h"
 #include "content/dev/ScrollTestScene.h"
@@ -32,6 +33,7 @@ void RegisterContent(engine::World& world) {
     world.scenes().Register(kBoardTestScene, BuildBoardTestScene);
     world.scenes().Register(kBonusPopupTestScene, BuildBonusPopupTestScene);
     world.scenes().Register(kBirdTestScene, BuildBirdTestScene);
+    world.scenes().Register(kDailyRewardTestScene, BuildDailyRewardTestScene);
 }
 
 }  // namespace content

@@ -85,6 +85,10 @@ public:
     size_t CoinsInFlight() const;
     // The value of those coins that has not been credited yet.
     double ValueOwed() const;
+    // Credits every coin not yet paid at once, writes the balance and saves the store, as a pause
+    // does; the coins still fly but credit nothing when they land. For grants that must be durable
+    // together with the record that they were made (a daily gift, away earnings).
+    void PayOwedNow() { PayEverythingOwed(true); }
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;

@@ -6,6 +6,7 @@
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
 #include "content/features/BirdFlyPieces.h"
+#include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
 #include "content/features/SpinPanel.h"
 #include "content/features/X2OfferPieces.h"
@@ -16,8 +17,10 @@
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/SettingPopupTemplates.h"
+#include "content/popups/SpecialInformationPopupTemplate.h"
 #include "content/scenes/SceneRigs.h"
 #include "content/scenes/Scenes.h"
+#include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
 #include "content/tutorial/TutorialLayer.h"
 #include "content/tutorial/TutorialSceneHooks.h"
@@ -32,6 +35,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "features/daily/DailyRewardController.h"
+#include "features/daily/DailyRewardManager.h"
+#include "features/offline/OfflineEarning.h"
 #include "features/powerups/PowerUpActivatorManager.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/spin/SpinManager.h"
@@ -164,6 +170,18 @@ void BuildReminders(engine::World& world) {
     };
 }
 
+// The daily reward (its scheduler survives scene loads; the panel is the scene's) and the away
+// earnings. The back key asks whether the 14-day panel is up.
+void BuildDailyAndAway(engine::World& world, GameObject& popupCanvas) {
+    DailyRewardManager& panel = features::BuildDailyRewardPanel(popupCanvas);
+    world.CreateObject("DailyRewardController").AddComponent<DailyRewardController>().dailyRewardManager = panel;
+    GameSceneLinks::Get().IsShowDaily = [] {
+        const DailyRewardController* daily = DailyRewardController::Instance.Get();
+        return daily != nullptr && daily->isShowDaily;
+    };
+    world.CreateObject("OfflineEarning").AddComponent<OfflineEarning>();
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -213,11 +231,13 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
     PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
+    if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
     features::BuildX2Offer(hudRoot, scene);
     features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
+    BuildDailyAndAway(world, popupCanvas);
     tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
     world.CreateObject("TutorialSceneHooks").AddComponent<TutorialSceneHooks>();
 
@@ -231,6 +251,9 @@ void RegisterScenes(engine::World& world) {
     popups::RegisterSpinRewardPopupTemplate(world.templates());
     features::RegisterX2BoosterPopupTemplate(world.templates());
     popups::RegisterSettingPopupTemplates(world.templates());
+    popups::RegisterSpecialInformationPopupTemplate(world.templates());
+    popups::RegisterDailyRewardPopupTemplate(world.templates());
+    popups::RegisterOfflineGoldPopupTemplate(world.templates());
 }
 
 }  // namespace content

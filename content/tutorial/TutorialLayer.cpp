@@ -7,6 +7,7 @@
 
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "board/SpecialTreeViewManager.h"
 #include "content/tutorial/TutorialLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprites.h"
@@ -36,7 +37,6 @@
 #include "features/tutorial/TapToUpgradeTreeTutorialStep.h"
 #include "features/tutorial/TapToUpgradeX10TreeTutorialStep.h"
 #include "features/tutorial/UpgradeBoosterTutorialStep.h"
-#include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 
 namespace content::tutorial {
@@ -274,18 +274,6 @@ void BuildBugStep(GameObject& group, TutorialManager& manager) {
     ContinueOnDim(bug);
 }
 
-// The first row of the special-tree list: its card button and its description, found by name under
-// the special-tree panel (the list builds its rows when it starts).
-GameObject* FindInSpecialPanel(const char* name) {
-    const Tab* bar = Tab::instance.Get();
-    GameObject* panel = bar != nullptr ? bar->specialTreeTabObj.Get() : nullptr;
-    if (panel == nullptr) return nullptr;
-    for (engine::Transform* child : panel->GetComponentsInChildren<engine::Transform>(false)) {
-        if (child->gameObject().name() == name) return &child->gameObject();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void BuildTutorialSteps(GameObject& group, TutorialManager& manager, PowerUpActivatorManager* indicators) {
@@ -298,8 +286,14 @@ void BuildTutorialSteps(GameObject& group, TutorialManager& manager, PowerUpActi
     for (const engine::Ref<TutorialStep>& ref : manager.tutorialSteps) {
         auto* step = dynamic_cast<SpecialPlantDescriptionTutorialStep*>(ref.Get());
         if (step == nullptr) continue;
-        step->findFirstCard = [] { return FindInSpecialPanel("CardButton"); };
-        step->findFirstDescription = [] { return FindInSpecialPanel("DescriptionText"); };
+        step->findFirstCard = [] {
+            const SpecialTreeViewManager* list = SpecialTreeViewManager::instance.Get();
+            return list != nullptr ? list->GetFirstTreeCardIcon() : nullptr;
+        };
+        step->findFirstDescription = [] {
+            const SpecialTreeViewManager* list = SpecialTreeViewManager::instance.Get();
+            return list != nullptr ? list->GetFirstTreeDescriptionText() : nullptr;
+        };
     }
 }
 

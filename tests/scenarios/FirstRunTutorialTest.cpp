@@ -18,6 +18,7 @@
 #include "engine/core/Core.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "shell/Popup.h"
 #include "framework/EventDispacher.h"
 #include "framework/EventName.h"
 #include "framework/GameController.h"
@@ -80,6 +81,24 @@ public:
         }
         ASSERT_TRUE(Showing(step)) << TutorialTypeName(step);
     }
+    // Claims what opens over the game once the guided run is done (the first day's daily gift and
+    // its popup), as a player would, so the steps after it can be reached.
+    void ClaimWhatOpens() {
+        for (int i = 0; i < 6; ++i) {
+            Play(1.0);
+            engine::GameObject* daily = test.Find("PopupCanvas/DailyReward");
+            engine::GameObject* claim = daily != nullptr && daily->activeInHierarchy() ? FindNamed(*daily, "ClaimButton") : nullptr;
+            if (claim == nullptr) {
+                if (Popup* popup = test.world().FindObjectOfType<Popup>()) {
+                    claim = FindNamed(popup->gameObject(), "ClaimButton");
+                    if (claim == nullptr) claim = FindNamed(popup->gameObject(), "CloseButton");
+                }
+            }
+            if (claim == nullptr) return;
+            TapOn(*claim);
+        }
+    }
+
     bool TabButtonUsable(TabButtonClick* button) {
         return button != nullptr && button->button.Get() != nullptr && button->button.Get()->interactable();
     }
@@ -226,6 +245,7 @@ TEST_F(FirstRunTutorialTest, TheFirstBugStartsTheBugStepAndItsGoingEndsIt) {
     PlayUntil(T::UpgradeBooster);
     UpgradeTheRain();
     CloseWellDone();
+    ClaimWhatOpens();
     ASSERT_FALSE(HasFatalFailure());
     Tab::instance.Get()->Close();
     Play(1.0);
@@ -265,6 +285,7 @@ TEST_F(FirstRunTutorialTest, ABugGoneBeforeItsStepShowsEndsTheStepWithTheHudBack
     PlayUntil(T::UpgradeBooster);
     UpgradeTheRain();
     CloseWellDone();
+    ClaimWhatOpens();
     ASSERT_FALSE(HasFatalFailure());
     Tab::instance.Get()->Close();
     Play(1.0);
