@@ -21,7 +21,6 @@ void SpecialPlantDescriptionTutorialStep::Activate() {
     if (card == nullptr) engine::Log::Warning("Tutorial step SpecialPlantDescription: no special-tree card to show");
     Note(buttonCardContainerTrans.Get(), buttonCardTittleTextTrans.Get(), card, bottonCardOffset);
     Note(descriptionTextContainerTrans.Get(), descriptionTittleTextTrans.Get(), description, -descriptionTextOffset);
-    if (card != nullptr) PointAt(card->transform());
 }
 
 void SpecialPlantDescriptionTutorialStep::Note(engine::RectTransform* container, engine::RectTransform* title,
@@ -30,8 +29,9 @@ void SpecialPlantDescriptionTutorialStep::Note(engine::RectTransform* container,
     if (target != nullptr) {
         Highlight(*target);
         // A note above the card stands on it; one below the description hangs from it.
-        const float half = WorldHeightOf(target->transform()) * 0.5f / std::max(1e-6f, transform().lossyScale().y);
-        PlaceDescription(*container, target->transform(), offset >= 0 ? offset + half : offset - half);
+        const float scale = std::max(1e-6f, transform().lossyScale().y);
+        const float reach = (WorldHeightOf(target->transform()) + WorldHeightOf(*container)) * 0.5f / scale;
+        PlaceDescription(*container, target->transform(), offset >= 0 ? offset + reach : offset - reach);
     }
     if (title != nullptr && buttonCardContainerTrans) ClampTitle(*title, *buttonCardContainerTrans.Get());
 }
