@@ -1,6 +1,8 @@
 // One frame of a late-game board: 31 rows (30 open), 120 grown trees of mixed species and growth
 // steps, ten of them with a bug on patrol, Miracle Rain auto-tapping every tree ten times a second,
-// floating amounts, bubbles and particles in flight, the coin counter and the level bar. Measured
+// floating amounts, bubbles and particles in flight, the coin counter and the level bar, and a coin
+// reward always flying into the counter (a new one leaves as soon as the last coin has landed; the
+// argument coin_fly:0 measures the board without it). Measured
 // headless (no drawing) and drawn by the offscreen software renderer at 540 × 960, each with the
 // heap allocations a steady frame makes (the target is none).
 
@@ -15,11 +17,13 @@
 #include "board/PlantTree.h"
 #include "board/TreeManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/popups/BonusPopupTemplates.h"
 #include "engine/core/Core.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/Excute.h"
+#include "framework/FlyViewManager.h"
 #include "framework/GameConfigManager.h"
 #include "framework/GameController.h"
 #include "framework/GameSetting.h"
@@ -57,7 +61,7 @@ void PlantLateBoard() {
 }
 
 struct LateGameBoard {
-    explicit LateGameBoard(bool drawn) {
+    LateGameBoard(bool drawn, bool coinFly) : coinFly_(coinFly) {
         if (drawn) world.GetSystem<engine::DrawSystem>().SetRenderer(engine::Renderer::CreateOffscreen(540, 960));
         world.CreateObject("GameConfigManager").AddComponent<GameConfigManager>();
         world.CreateObject("GameController").AddComponent<GameController>();
@@ -70,29 +74,56 @@ struct LateGameBoard {
             engine::GameObject& canvas = engine::UiFactory::MakeCanvas(world, "Canvas");
             content::board::BuildBoardView(canvas);
             content::board::BuildBoardHud(canvas);
+            BuildCoinFly(canvas);
         }
         bench::SettleFrames(world, 10);
         GameSetting::miracleRainActive = true;
         if (BoardView* board = BoardView::instance.Get()) board->StartAutoTapOptimize();
-        bench::SettleFrames(world, 240);  // pools grown to what is in flight, texts painted
+        for (int i = 0; i < 600; ++i) {  // pools grown to what is in flight, texts painted and recycled
+            KeepCoinsFlying();
+            world.Step(1.0 / 60.0);
+        }
     }
+    // Keeps a reward of coins in flight from the middle of the board to the counter.
+    void KeepCoinsFlying() {
+        FlyViewManager* fly = coinFly_ ? FlyViewManager::instance.Get() : nullptr;
+        if (fly == nullptr || fly->CoinsInFlight() > 0) return;
+        fly->Collect(123456.0, {0.0f, 0.0f, 0.0f}, true, Callback<>());
+    }
+
     engine::World world;
+
+private:
+    bool coinFly_;
+
+    void BuildCoinFly(engine::GameObject& canvas) {
+        engine::GameObject& layer = engine::UiFactory::MakeSortingCanvas(canvas, "FlyAnim", "FlyAnim", 0);
+        FlyViewManager& fly = layer.AddComponent<FlyViewManager>();
+        fly.flyObj = engine::Prefab{content::popups::kFlyCoinName, content::popups::BuildFlyCoin};
+        fly.FlyObjParent(layer.transform());
+        if (engine::GameObject* counter = canvas.Find("Hud/Coins")) {
+            fly.SetTargetTran(counter->transform());
+            if (engine::GameObject* text = counter->Find("Text")) {
+                if (auto* label = text->GetComponent<engine::Text>()) fly.StoreSth(*label);
+            }
+        }
+    }
 };
 
 void BM_LateGameBoardFrame(benchmark::State& state) {
-    LateGameBoard late(false);
-    bench::StepFramesCountingAllocations(state, late.world);
+    LateGameBoard late(false, state.range(0) != 0);
+    bench::StepFramesCountingAllocations(state, late.world, [&late] { late.KeepCoinsFlying(); });
     state.counters["trees"] = kTrees;
 }
-BENCHMARK(BM_LateGameBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameBoardFrame)->ArgName("coin_fly")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_LateGameBoardDrawn(benchmark::State& state) {
-    LateGameBoard late(true);
-    bench::StepFramesCountingAllocations(state, late.world);
+    LateGameBoard late(true, state.range(0) != 0);
+    bench::StepFramesCountingAllocations(state, late.world, [&late] { late.KeepCoinsFlying(); });
     engine::DrawSystem& drawing = late.world.GetSystem<engine::DrawSystem>();
     state.counters["drawables"] = static_cast<double>(drawing.lastDrawOrder().size());
     state.counters["triangles"] = drawing.renderer().stats().triangles;
 }
-BENCHMARK(BM_LateGameBoardDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateGameBoardDrawn)->ArgName("coin_fly")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

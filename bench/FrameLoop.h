@@ -13,10 +13,13 @@ inline void SettleFrames(engine::World& world, int frames) {
     for (int i = 0; i < frames; ++i) world.Step(1.0 / 60.0);
 }
 
-inline void StepFramesCountingAllocations(benchmark::State& state, engine::World& world) {
+// `beforeFrame` runs ahead of every measured frame (its work is measured with the frame).
+template <class BeforeFrame = void (*)()>
+inline void StepFramesCountingAllocations(benchmark::State& state, engine::World& world, BeforeFrame beforeFrame = [] {}) {
     const uint64_t before = AllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
+        beforeFrame();
         world.Step(1.0 / 60.0);
         ++frames;
     }

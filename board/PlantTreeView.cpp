@@ -34,7 +34,9 @@
 #include "framework/ObjectPoolManager.h"
 #include "framework/SoundManager.h"
 #include "framework/TaskUtil.h"
+#include "shell/Tab.h"
 #include "shell/TutorialManager.h"
+#include "shell/TutorialStep.h"
 
 namespace {
 
@@ -303,6 +305,10 @@ void PlantTreeView::OnUpgradeTree(const PlantTreeData& data) {
     const bool mine = tree != nullptr && tree->tree != nullptr && tree->tree->Key() == data.key && tree->seed == data.seed;
     if (mine && tree->tree->CurrentLevel() > 1) ScrollToParentItem();
     if (!mine) return;
+    // Right after the tree tab slid open the board is still settling under it: the upgrade's effects
+    // wait half a second so the player sees them (and the upgrade tutorial moves on after them).
+    Tab* tab = Tab::instance.Get();
+    const bool tabJustOpened = tab != nullptr && tab->OpenTabTreeFirstTime();
     if (!avatar) {
         ShowAvatar(data.avatar);
         if (tree->tree->SpecialTree() || tree->tree->GiftTree()) ActivateSpecialTreeParticle();
@@ -312,11 +318,24 @@ void PlantTreeView::OnUpgradeTree(const PlantTreeData& data) {
     } else if (avatarRigName != data.avatar) {
         ShowAvatar(data.avatar);
         PlayLevelUpAnimation();
-        SpawnEvolveParticle();
-        SpawnUpgradeEffect(true);
+        if (tabJustOpened) {
+            TaskUtil::Schedule(*this, Callback<>(*this, [this] {
+                                   SpawnEvolveParticle();
+                                   SpawnUpgradeEffect(true);
+                               }),
+                               kTabSettleSeconds);
+        } else {
+            SpawnEvolveParticle();
+            SpawnUpgradeEffect(true);
+        }
         CheckShowGrownPopup();
     } else {
-        SpawnUpgradeEffect(data.upgradeX10);
+        if (tabJustOpened) {
+            const bool x10 = data.upgradeX10;
+            TaskUtil::Schedule(*this, Callback<>(*this, [this, x10] { DelayedUpgradeEffect(x10); }), kTabSettleSeconds);
+        } else {
+            SpawnUpgradeEffect(data.upgradeX10);
+        }
         if (tree->tree->upgrader.MaxUpgraded()) CheckShowGrownPopup();
         if (currentAnimLoopState == PlantTreeAnimState::Idle) {
             if (engine::SkeletonAnimation* skeleton = avatar.Get(); skeleton && skeleton->IsInitialized()) {
@@ -328,9 +347,17 @@ void PlantTreeView::OnUpgradeTree(const PlantTreeData& data) {
     if (tree->tree->CurrentLevel() == 1) {
         if (BoardView* board = BoardView::instance.Get()) board->AddToAutoTap(*this);
     }
+    if (tab != nullptr) tab->SetOpenTabTreeFirstTime(false);
+}
+
+void PlantTreeView::DelayedUpgradeEffect(bool x10) {
+    SpawnUpgradeEffect(x10);
+    if (!StepShowing(TutorialType::TapToUpgradeTree)) return;
+    if (TutorialStep* step = Tutorial()->CurrentTutorialStep()) step->NextStep();
 }
 
 void PlantTreeView::ScrollToParentItem() {
+    if (const Tab* tab = Tab::instance.Get(); tab && tab->tabState == Tab::TabState::Hide) return;
     BoardView* board = BoardView::instance.Get();
     if (board != nullptr && rowView) board->MoverToTarget(*rowView.Get(), false);
 }

@@ -22,6 +22,10 @@
 // - Upgrades ("On_Upgrade_Tree" for this tree's species and generation) change the avatar when the
 //   look changes and play the evolve and upgrade effects; a tree that just finished planting joins the
 //   board's auto-tap list. The tree-grown popup is due from level 10 on (see CheckShowGrownPopup).
+//   The first upgrade after the tree tab slid open (Tab::OpenTabTreeFirstTime) plays its evolve and
+//   upgrade effects kTabSettleSeconds later, and a plain upgrade then moves the upgrade tutorial step
+//   on (once per opening: every upgrade clears the flag). An upgrade scrolls the board to this row
+//   unless the tab bar is hidden.
 // - Planting end runs once (a second completion, or one after a video skip, finds the copy no longer
 //   waiting for its generation): the species grows (Tree::Plant), "On_Stop_Plant_Waitting" (species key)
 //   and "On_Stop_Plant_Tree_Particle" (this view) are raised, production restarts, the planting is
@@ -55,6 +59,8 @@ class PlantTreeView : public engine::Component,
                       public engine::IBeginDragHandler,
                       public engine::IEndDragHandler {
 public:
+    static constexpr float kTabSettleSeconds = 0.5f;
+
     enum class PlantTreeAnimState { Idle = 0, Buffed = 1 };
 
     engine::Ref<PlantWaitting> plantWaitting;
@@ -145,6 +151,7 @@ private:
     void SpawnOxigen(float posY, double amount);
     void SpawnBubble();
     void SpawnUpgradeEffect(bool x10);
+    void DelayedUpgradeEffect(bool x10);
     void SpawnPlantEffect();
     void PassToScroll(engine::PointerEventData& data, int kind);
     engine::Vector3 WorldPointOf(const engine::PointerEventData& data) const;

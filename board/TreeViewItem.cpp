@@ -47,8 +47,9 @@ void SetAlpha(engine::Graphic* graphic, float alpha) {
     colour.a = alpha;
     graphic->SetColor(colour);
 }
+// Replaces the text only when it differs, so an unchanged line costs neither a copy nor a repaint.
 void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
+    if (text != nullptr && text->text() != value) text->SetText(value);
 }
 void SetInteractable(engine::Button* button, bool on) {
     if (button != nullptr) button->SetInteractable(on);
@@ -102,7 +103,9 @@ void TreeViewItem::UpdateUI() {
     SetText(nameText.Get(), tree->Name());
     DrawLevelLine();
     const bool earning = tree->Unlocked() && !tree->Plantting();
-    SetText(dpsText.Get(), earning ? StringExtension::ToCurrency(tree->GetCurrentEffectiveDps()) + kPerSecond : "");
+    line_.clear();
+    if (earning) line_.append(StringExtension::ToCurrency(tree->GetCurrentEffectiveDps())).append(kPerSecond);
+    SetText(dpsText.Get(), line_);
     if (tree->Plantting()) {
         DrawPlanting();
     } else if (!tree->Unlocked()) {
@@ -127,10 +130,15 @@ void TreeViewItem::DrawLevelLine() {
         Show(levelTextWhenLocked.Get(), true);
         return;
     }
-    if (max || tree->Plantting()) SetText(levelText.Get(), "Seed " + std::to_string(tree->Seed() + 1));
-    if (!tree->Plantting()) {
+    // Planting: "Seed" and the coming generation; otherwise (at the maximum level too, where the
+    // generation text follows the seed text) the generation text.
+    if (tree->Plantting()) {
+        line_.assign("Seed ").append(std::to_string(tree->Seed() + 1));
+        SetText(levelText.Get(), line_);
+    } else {
         const std::string generation = std::to_string(tree->Seed());
-        SetText(levelText.Get(), generation + "/" + generation + kLevelColour + std::to_string(tree->CurrentLevel()));
+        line_.assign(generation).append("/").append(generation).append(kLevelColour).append(std::to_string(tree->CurrentLevel()));
+        SetText(levelText.Get(), line_);
         if (!max) {
             Show(levelText.Get(), true);
             Show(dpsIcon.Get(), true);

@@ -114,4 +114,7 @@ private:
     void GrantUnlockVideo();
 
     engine::TweenHandle highlightTween_;
+    // Where the level and income lines are composed; a text is only replaced when its line changed,
+    // so the refresh on every coin change allocates nothing.
+    std::string line_;
 };

@@ -131,7 +131,9 @@ void BuildBanner(GameObject& canvas, AdStandInView& view) {
     rect.SetSizeDelta({0, 160});
     rect.SetAnchoredPosition({0, 0});
     GameObject& banner = strip.gameObject();
-    UiFactory::MakeImage(banner, "TopLine", {1080, 4}, palette::Track, nullptr, {0, 78}).SetRaycastTarget(false);
+    Image& line = UiFactory::MakeImage(banner, "TopLine", {1080, 4}, palette::Track, nullptr, {0, -2});
+    line.SetRaycastTarget(false);
+    line.rectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});  // the strip's height follows the screen
     AdBadge(banner, {-476, 48});
     Image& tile = MakeRounded(banner, "AppIcon", {112, 112}, palette::Sky, {-340, -6});
     tile.SetRaycastTarget(false);

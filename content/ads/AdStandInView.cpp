@@ -4,6 +4,9 @@
 
 #include "content/ads/AdPieces.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "publisher/AdsController.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -35,10 +38,23 @@ void AdStandInView::LateUpdate() {
     engine::DesktopDevice& device = world().GetSystem<engine::DesktopDevice>();
     SyncCard();
     SetActive(banner, device.ads().BannerVisible());
+    FitBanner();
     const auto& current = device.toasts().Current();
     SetActive(toast, current.has_value());
     if (current && toastText) toastText->SetText(*current);
     SetActive(exitDialog, device.exitDialog().IsOpen());
+}
+
+// The ad kit reports its banner in screen pixels, as a phone's banner is; the strip is drawn that many
+// pixels tall, so whatever the game lifts by the reported height sits right on top of it.
+void AdStandInView::FitBanner() {
+    engine::GameObject* strip = banner.Get();
+    if (strip == nullptr || !strip->activeSelf()) return;
+    auto* rect = strip->GetComponent<engine::RectTransform>();
+    const engine::Camera& camera = world().GetSystem<engine::DrawSystem>().camera();
+    if (rect == nullptr || camera.screenHeight() <= 0) return;
+    const float height = MyApp::Utils::AdsController::kBannerHeight * camera.CanvasUnitsPerPixel();
+    if (rect->sizeDelta().y != height) rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
 void AdStandInView::SyncCard() {

@@ -42,6 +42,7 @@ public:
 
 private:
     void SyncCard();
+    void FitBanner();
 };
 
 // The device's look on a persistent canvas of its own ("DeviceOverlay"); one per World.

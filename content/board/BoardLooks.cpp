@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/board/LockRigs.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/PopupPainter.h"
 #include "engine/anim/Rigs.h"
@@ -53,6 +54,25 @@ void PaintMound(Bitmap& b) {
                VerticalGradient(Color::Bytes(132, 86, 50), Color::Bytes(92, 58, 32), 10, h - 10));
     PaintShape(b, [=](float x, float y) { return (std::hypot((x - w / 2) / (w / 2 - 40), (y - h / 2 + 8) / (h / 2 - 30)) - 1) * h / 3; },
                Color::Bytes(160, 112, 70, 160));
+}
+
+// A patch of loosened soil with a hollow in its middle: where a tree can go.
+void PaintPlot(Bitmap& b) {
+    const float w = static_cast<float>(b.width);
+    const float h = static_cast<float>(b.height);
+    const auto ellipse = [=](float rx, float ry, float dy) {
+        return [=](float x, float y) { return (std::hypot((x - w / 2) / rx, (y - h / 2 - dy) / ry) - 1) * ry; };
+    };
+    PaintShape(b, ellipse(w / 2 - 6, h / 2 - 6, 0), VerticalGradient(Color::Bytes(112, 74, 42, 200), Color::Bytes(86, 56, 30, 210), 6, h - 6));
+    PaintShape(b, ellipse(w / 2 - 34, h / 2 - 18, 2), Color::Bytes(58, 36, 18, 190));
+    PaintShape(b, ellipse(w / 2 - 44, h / 2 - 24, 5), Color::Bytes(44, 26, 12, 200));
+    for (int i = 0; i < 9; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 9 + 0.3f;
+        const float px = w / 2 + (w / 2 - 20) * std::cos(a) * (0.75f + 0.2f * Hash(i, 3));
+        const float py = h / 2 + (h / 2 - 14) * std::sin(a) * (0.75f + 0.2f * Hash(i, 4));
+        PaintShape(b, [=](float x, float y) { return CircleDistance(x, y, px, py, 3 + 2 * Hash(i, 5)); },
+                   Color::Bytes(150, 108, 70, 220));
+    }
 }
 
 void PaintPlantHere(Bitmap& b, Color ring, Color fill) {
@@ -207,8 +227,10 @@ engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> anim
 void RegisterBoardLooks() {
     static const bool registered = [] {
         RegisterPopupKitSprites();
+        RegisterLockRigs();
         engine::Sprites::Register(kGroundSprite, 512, 64, PaintGround);
         engine::Sprites::Register(kMoundSprite, 240, 80, PaintMound);
+        engine::Sprites::Register(kPlotSprite, 220, 70, PaintPlot);
         engine::Sprites::Register(kPlantDaySprite, 140, 140, [](Bitmap& b) {
             PaintPlantHere(b, Color::Bytes(255, 255, 255, 230), Color::Bytes(118, 196, 64, 230));
         });

@@ -7,6 +7,7 @@ namespace content::board {
 
 inline constexpr const char* kGroundSprite = "Board/Grass";           // the grass fringe along a row's top
 inline constexpr const char* kMoundSprite = "Board/Mound";            // the soil each tree stands in
+inline constexpr const char* kPlotSprite = "Board/Plot";              // an empty slot's dug patch
 inline constexpr const char* kPlantDaySprite = "Board/PlantHereDay";
 inline constexpr const char* kPlantNightSprite = "Board/PlantHereNight";
 inline constexpr const char* kLockPanelSprite = "Board/LockPanel";        // nine-slice wooden plank

@@ -22,10 +22,12 @@
 #include "board/UnlockWithVideoButton.h"
 #include "content/board/BoardLooks.h"
 #include "content/board/BugLooks.h"
+#include "content/board/LockRigs.h"
 #include "content/popups/PopupLook.h"
 #include "content/popups/TextShadow.h"
 #include "engine/anim/AnimatorFlags.h"
 #include "engine/anim/Rigs.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprites.h"
@@ -121,6 +123,8 @@ BoardItemSlotView& BuildSlot(GameObject& row, int index) {
     GameObject& slotObject = UiFactory::MakeObject(row, "Slot" + std::to_string(index), {250, 380},
                                                    {-405.0f + 270.0f * static_cast<float>(index), 0});
     auto& slotView = slotObject.AddComponent<BoardItemSlotView>();
+    // The dug patch stays on an empty slot (the slot's own background, the mound, goes off there).
+    UiFactory::MakeImage(slotObject, "Plot", {210, 66}, Color::White(), Sprite(kPlotSprite), {0, -135}).SetRaycastTarget(false);
     Image& mound = UiFactory::MakeImage(slotObject, "Mound", {230, 76}, Color::White(), Sprite(kMoundSprite), {0, -135});
     mound.SetRaycastTarget(false);
     slotView.backgroundImage = mound;
@@ -170,16 +174,21 @@ void BuildLock(GameObject& root, BoardItemView& row) {
     row.canUnlockSprite = Sprite(kLockPanelReadySprite);
     panel.gameObject().AddComponent<engine::AnimatorFlags>();
     row.lockObjectAnimator = *panel.gameObject().GetComponent<engine::AnimatorFlags>();
-    UiFactory::MakeImage(panel.gameObject(), "Padlock", {104, 130}, Color::White(), Sprite(kPadlockSprite), {-205, 6})
-        .SetRaycastTarget(false);
     Text& text = Label(panel.gameObject(), "Text", "", 42, {400, 200}, Color::Bytes(255, 246, 220), {55, 6});
     text.SetLineSpacing(0.95f);
     row.requireLevelText = text;
     row.canNotUnlockedColor = Color::Bytes(255, 246, 220);
     row.canUnlockedColor = Color::Bytes(110, 56, 10);
+    // The padlock hangs on the panel's left end but is not part of it: it stays to play its opening
+    // when the panel goes.
+    GameObject& padlock = UiFactory::MakeObject(lock, "Padlock", {104, 130}, {-205, 16});
+    auto& padlockRig = padlock.AddComponent<engine::SkeletonAnimation>();
+    padlockRig.Initialize(engine::Rigs::Find(kLockRig));
+    row.lockObjectAnim = padlockRig;
 
-    GameObject& buy = UiFactory::MakeImage(lock, "UnlockButton", {300, 96}, popups::palette::PrimaryButton,
-                                           Sprite(popups::kButtonSprite), {0, -135}).gameObject();
+    // On the panel, so it goes with the panel when the lock starts to open.
+    GameObject& buy = UiFactory::MakeImage(panel.gameObject(), "UnlockButton", {300, 96}, popups::palette::PrimaryButton,
+                                           Sprite(popups::kButtonSprite), {0, -145}).gameObject();
     buy.GetComponent<Image>()->SetType(engine::ImageType::Sliced);
     UiFactory::MakeImage(buy, "Coin", {64, 64}, Color::White(), Sprite(popups::kCoinSprite), {-92, 2}).SetRaycastTarget(false);
     Label(buy, "Label", "Unlock", 40, {200, 60}, Color::White(), {30, 2});
@@ -336,7 +345,7 @@ void BuildBoardBottom(GameObject& root) {
     soil.SetRaycastTarget(false);
 }
 
-void BuildBoardEffects(engine::World& world) {
+void BuildBoardEffects(engine::World& world, GameObject* under) {
     RegisterBoardLooks();
     ObjectPoolManager* pools = ObjectPoolManager::instance.Get();
     if (pools == nullptr) pools = &world.CreateObject("ObjectPoolManager").AddComponent<ObjectPoolManager>();
@@ -347,7 +356,14 @@ void BuildBoardEffects(engine::World& world) {
     pools->particlePlantTreePrefab = {"ParticlePlantTree", BuildPlant};
     pools->particleUpgradeTreePrefab = {"ParticleUpgradeTree", BuildUpgrade};
     pools->bugPrefab = {"Bug", BuildBug};
-    GameObject& layer = UiFactory::MakeCanvas(world, "BoardEffects", "Default", 5);
+    GameObject* layerObject = nullptr;
+    if (under != nullptr) {
+        layerObject = &UiFactory::MakeObject(*under, "BoardEffects");
+        UiFactory::Stretch(*layerObject->GetComponent<engine::RectTransform>());
+    } else {
+        layerObject = &UiFactory::MakeCanvas(world, "BoardEffects", "Default", 5);
+    }
+    GameObject& layer = *layerObject;
     MakePool(layer, "Bubble", pools->bubblePrefab, 16);
     MakePool(layer, "BubbleTutorial", pools->bubblePrefab, 1);
     MakePool(layer, "Oxigen", pools->oxigenPrefab, 24);
@@ -418,6 +434,9 @@ void BuildBoardHud(GameObject& canvas) {
     GameObject& button = UiFactory::MakeImage(levelObject, "LevelUpButton", {420, 96}, popups::palette::VideoButton,
                                               Sprite(popups::kButtonSprite)).gameObject();
     button.GetComponent<Image>()->SetType(engine::ImageType::Sliced);
+    auto& flourish = UiFactory::MakeObject(button, "Flourish", {10, 10}).AddComponent<engine::SkeletonAnimation>();
+    flourish.Initialize(engine::Rigs::Find(kLevelUpRig));
+    level.leveUpSkeletonAnimation = flourish;
     Label(button, "Label", "Level up!", 44, {380, 70}, Color::White(), {0, 2});
     engine::Ref<LevelView> levelRef(level);
     button.AddComponent<engine::Button>().onClick.AddSceneListener([levelRef] {

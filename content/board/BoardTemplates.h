@@ -21,9 +21,10 @@ void BuildBoardRow(engine::GameObject& root);
 void BuildBoardFiller(engine::GameObject& root);
 void BuildBoardBottom(engine::GameObject& root);
 // The effect pools ("Oxigen", "Bubble", "FxTap" and their tutorial twins, the three particle
-// effects) on a canvas drawn over the board, and their templates on the pool manager (made when the
-// scene has none).
-void BuildBoardEffects(engine::World& world);
+// effects, the bugs) and their templates on the pool manager (made when the scene has none). With
+// `under` (the board's canvas, right after the board view) they draw over the board but under what
+// the canvas adds later (HUD, tab panels); without it, on a canvas of their own over everything.
+void BuildBoardEffects(engine::World& world, engine::GameObject* under = nullptr);
 // The scrolling board under `canvas`, below the HUD's bar.
 BoardView& BuildBoardView(engine::GameObject& canvas);
 // The HUD's top bar: the coin counter and the level bar.

@@ -5,9 +5,12 @@
 
 #include "board/LevelView.h"
 #include "board/MoneyView.h"
+#include "content/board/LockRigs.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "engine/anim/Rigs.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
@@ -96,6 +99,9 @@ void BuildLevelBar(GameObject& banner) {
     engine::Text& text = Label(level, "LevelText", "Level 1", 38, {290, 50}, {0, 22}, popups::palette::Ink);
     Image& button = Picture(level, "LevelUpButton", popups::kButtonSprite, {320, 96}, {}, true, popups::palette::VideoButton);
     button.SetRaycastTarget(true);
+    board::RegisterLockRigs();
+    auto& flourish = UiFactory::MakeObject(button.gameObject(), "Flourish", {10, 10}).AddComponent<engine::SkeletonAnimation>();
+    flourish.Initialize(engine::Rigs::Find(board::kLevelUpRig));
     Label(button.gameObject(), "Label", "Level up!", 44, {290, 70}, {0, 4}, Color::White());
     button.gameObject().SetActive(false);
     LevelView& view = level.AddComponent<LevelView>();
@@ -103,6 +109,7 @@ void BuildLevelBar(GameObject& banner) {
     view.levelUpButton = button.gameObject();
     view.progressParent = track;
     view.progress = fill;
+    view.leveUpSkeletonAnimation = flourish;
     button.gameObject().AddComponent<engine::Button>().onClick.AddSceneListener([ref = engine::Ref<LevelView>(view)] {
         if (LevelView* live = ref.Get()) live->OnLevelUpButtonClick();
     });

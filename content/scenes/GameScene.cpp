@@ -8,6 +8,7 @@
 #include "content/features/BirdFlyPieces.h"
 #include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
+#include "content/looks/PowerUpParticles.h"
 #include "content/features/SpinPanel.h"
 #include "content/features/X2OfferPieces.h"
 #include "content/popups/SpinRewardPopupTemplate.h"
@@ -23,7 +24,6 @@
 #include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
 #include "content/tutorial/TutorialLayer.h"
-#include "content/tutorial/TutorialSceneHooks.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -40,6 +40,9 @@
 #include "features/offline/OfflineEarning.h"
 #include "features/powerups/PowerUpActivatorManager.h"
 #include "features/powerups/PowerUpManager.h"
+#include "features/powerups/PowerUpSceneLinks.h"
+#include "features/powerups/PowerUpViewManager.h"
+#include "framework/FlyAnimManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
@@ -74,8 +77,8 @@ void BuildBackdrop(GameObject& canvas) {
 
 // The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
 BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
-    board::BuildBoardEffects(world);
     BoardView& view = board::BuildBoardView(canvas);
+    board::BuildBoardEffects(world, &canvas);  // floating amounts stay under the HUD and open tabs
     GameSceneLinks& links = GameSceneLinks::Get();
     auto onBoard = [](void (BoardView::*operation)()) {
         return [operation] {
@@ -110,6 +113,9 @@ GameObject& BuildSavingOverlay(GameObject& popupCanvas) {
     overlay.SetActive(false);
     return overlay;
 }
+
+// A reward icon's flight to its indicator: long enough to follow, short enough not to keep the player.
+constexpr float kRewardIconFlySeconds = 0.9f;
 
 // The power-up registry comes with the bootstrap and is saved with the save-all.
 void PlugPowerUpRegistry() {
@@ -197,6 +203,9 @@ void BuildGameScene(engine::World& world) {
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
     BuildBackdrop(canvas);
     BoardView& board = BuildBoard(world, canvas);
+    // The power-up effects play over the board and under the HUD.
+    GameObject& powerUpEffects = UiFactory::MakeObject(canvas, "PowerUpEffects");
+    UiFactory::Stretch(static_cast<RectTransform&>(powerUpEffects.transform()));
     GameObject& hudRoot = UiFactory::MakeObject(canvas, "Hud");
     UiFactory::Stretch(static_cast<RectTransform&>(hudRoot.transform()));
 
@@ -228,8 +237,13 @@ void BuildGameScene(engine::World& world) {
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
     menu.tabBar = tab;
-    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) features::BuildPowerUpPanel(hudRoot, *boosts);
+    if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
+        looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
+    }
     PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
+    world.CreateObject("PowerUpSceneLinks").AddComponent<PowerUpSceneLinks>();
+    // Power-up rewards fly their icon to the effect indicator.
+    world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
@@ -239,7 +253,6 @@ void BuildGameScene(engine::World& world) {
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     BuildDailyAndAway(world, popupCanvas);
     tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
-    world.CreateObject("TutorialSceneHooks").AddComponent<TutorialSceneHooks>();
 
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }

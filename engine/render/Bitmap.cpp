@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -13,7 +14,10 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp
 void Bitmap::Reset(int w, int h) {
     width = w;
     height = h;
-    rgba.assign(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4, 0);
+    const size_t bytes = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    // Grown in powers of two: a reused buffer soon covers the sizes it is reset to, and stops growing.
+    if (bytes > rgba.capacity()) rgba.reserve(std::bit_ceil(bytes));
+    rgba.assign(bytes, 0);
 }
 
 void Bitmap::Set(int x, int y, Color color) {

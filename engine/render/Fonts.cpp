@@ -4,10 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -31,8 +34,93 @@ size_t CodePoints(std::string_view utf8) {
                                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// One glyph of one open font, rasterised once: its coverage (one byte a pixel, the line's full
+// height from the top of the glyph box) and where the pen origin sits in it.
+struct Glyph {
+    bool ready = false;
+    int advance = 0;  // pixels to the next pen position
+    int originX = 0;  // the pen origin's column in `coverage` (past a negative left bearing)
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+// The glyphs of one open font. Texts are drawn glyph by glyph from here, so a string never seen
+// before (a counter's next value) is painted without asking the font library to rasterise it.
+class GlyphTable {
+public:
+    const Glyph& Get(TTF_Font* font, uint32_t codePoint) {
+        Glyph& glyph = codePoint < kDirect ? direct_[codePoint] : others_[codePoint];
+        if (!glyph.ready) Rasterise(font, codePoint, glyph);
+        return glyph;
+    }
+
+private:
+    static constexpr uint32_t kDirect = 256;
+
+    static void Rasterise(TTF_Font* font, uint32_t codePoint, Glyph& glyph) {
+        glyph.ready = true;
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return;
+        glyph.advance = advance;
+        glyph.originX = std::max(0, -minX);
+        if (codePoint == ' ') return;
+        SDL_Surface* pixels = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+        if (pixels == nullptr) return;
+        SDL_Surface* argb = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? pixels
+                                : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb != nullptr) {
+            SDL_LockSurface(argb);
+            glyph.width = argb->w;
+            glyph.height = argb->h;
+            glyph.coverage.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+            for (int row = 0; row < argb->h; ++row) {
+                const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                                     static_cast<size_t>(row) * static_cast<size_t>(argb->pitch));
+                for (int column = 0; column < argb->w; ++column) {
+                    glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(argb->w) + static_cast<size_t>(column)] =
+                        static_cast<uint8_t>(line[column] >> 24);
+                }
+            }
+            SDL_UnlockSurface(argb);
+            if (argb != pixels) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(pixels);
+    }
+
+    std::array<Glyph, kDirect> direct_{};
+    std::unordered_map<uint32_t, Glyph> others_;
+};
+
+// The next code point of `utf8` from `at` (moved past it); malformed bytes read as U+FFFD.
+uint32_t NextCodePoint(std::string_view utf8, size_t& at) {
+    const auto lead = static_cast<unsigned char>(utf8[at++]);
+    int extra = 0;
+    uint32_t value = 0;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07u;
+    } else {
+        return 0xFFFD;
+    }
+    for (int i = 0; i < extra; ++i) {
+        if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) return 0xFFFD;
+        value = (value << 6) | (static_cast<unsigned char>(utf8[at++]) & 0x3Fu);
+    }
+    return value;
+}
+
 class Library {
 public:
+    struct Open;
     static Library& Get() {
         static Library library;
         return library;
@@ -48,12 +136,18 @@ public:
     bool hasTrueType() const { return trueType_; }
 
     TTF_Font* Font(int size, bool bold) {
+        const Open* open = Find(size, bold);
+        return open != nullptr ? open->font : nullptr;
+    }
+
+    // The open font of that size and style with its glyph table, or nullptr.
+    Open* Find(int size, bool bold) {
         size = std::clamp(size, 1, kMaxSize);
         ++clock_;
         for (Open& open : open_) {
             if (open.size == size && open.bold == bold) {
                 open.lastUse = clock_;
-                return open.font;
+                return &open;
             }
         }
         if (open_.size() >= kMaxOpenFonts) {
@@ -70,23 +164,19 @@ public:
             return nullptr;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        open_.push_back({size, bold, font, clock_});
-        return font;
+        open_.push_back({size, bold, font, clock_, std::make_unique<GlyphTable>()});
+        return &open_.back();
     }
 
-    // A NUL-terminated copy for SDL_ttf (the buffer is reused).
-    const char* Terminated(std::string_view text) {
-        scratch_.assign(text);
-        return scratch_.c_str();
-    }
-
-private:
     struct Open {
         int size;
         bool bold;
         TTF_Font* font;
         uint64_t lastUse;
+        std::unique_ptr<GlyphTable> glyphs;
     };
+
+private:
 
     Library() {
         if (TTF_Init() != 0) {
@@ -111,7 +201,6 @@ private:
     std::string regular_;
     std::string bold_;
     std::vector<Open> open_;
-    std::string scratch_;
     uint64_t clock_ = 0;
     bool trueType_ = false;
 };
@@ -163,12 +252,17 @@ bool Fonts::HasTrueType() { return Library::Get().hasTrueType(); }
 float Fonts::Measure(std::string_view utf8, int size, bool bold) {
     if (utf8.empty()) return 0.0f;
     Library& library = Library::Get();
-    TTF_Font* font = library.hasTrueType() ? library.Font(size, bold) : nullptr;
-    if (font == nullptr) return static_cast<float>(BoxAdvance(size) * static_cast<int>(CodePoints(utf8)));
-    int width = 0;
-    int height = 0;
-    if (TTF_SizeUTF8(font, library.Terminated(utf8), &width, &height) != 0) return 0.0f;
-    return static_cast<float>(width);
+    Library::Open* open = library.hasTrueType() ? library.Find(size, bold) : nullptr;
+    if (open == nullptr) return static_cast<float>(BoxAdvance(size) * static_cast<int>(CodePoints(utf8)));
+    int pen = 0;
+    uint32_t previous = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        const uint32_t codePoint = NextCodePoint(utf8, at);
+        if (previous != 0) pen += TTF_GetFontKerningSizeGlyphs32(open->font, previous, codePoint);
+        pen += open->glyphs->Get(open->font, codePoint).advance;
+        previous = codePoint;
+    }
+    return static_cast<float>(pen);
 }
 
 FontMetrics Fonts::Metrics(int size, bool bold) {
@@ -184,29 +278,25 @@ FontMetrics Fonts::Metrics(int size, bool bold) {
 void Fonts::Draw(Bitmap& into, int x, int y, std::string_view utf8, int size, bool bold, Color color) {
     if (utf8.empty()) return;
     Library& library = Library::Get();
-    TTF_Font* font = library.hasTrueType() ? library.Font(size, bold) : nullptr;
-    if (font == nullptr) {
+    Library::Open* open = library.hasTrueType() ? library.Find(size, bold) : nullptr;
+    if (open == nullptr) {
         DrawBoxes(into, x, y, utf8, size, color);
         return;
     }
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, library.Terminated(utf8), SDL_Color{255, 255, 255, 255});
-    if (glyphs == nullptr) return;
-    SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? glyphs
-                            : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb != nullptr) {
-        SDL_LockSurface(argb);
-        for (int row = 0; row < argb->h; ++row) {
-            const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                 static_cast<size_t>(row) * static_cast<size_t>(argb->pitch));
-            for (int column = 0; column < argb->w; ++column) {
-                BlendPixel(into, x + column, y + row, color, static_cast<uint8_t>(line[column] >> 24));
-            }
+    int pen = x;
+    uint32_t previous = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        const uint32_t codePoint = NextCodePoint(utf8, at);
+        if (previous != 0) pen += TTF_GetFontKerningSizeGlyphs32(open->font, previous, codePoint);
+        const Glyph& glyph = open->glyphs->Get(open->font, codePoint);
+        const int left = pen - glyph.originX;
+        for (int row = 0; row < glyph.height; ++row) {
+            const uint8_t* line = &glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(glyph.width)];
+            for (int column = 0; column < glyph.width; ++column) BlendPixel(into, left + column, y + row, color, line[column]);
         }
-        SDL_UnlockSurface(argb);
-        if (argb != glyphs) SDL_FreeSurface(argb);
+        pen += glyph.advance;
+        previous = codePoint;
     }
-    SDL_FreeSurface(glyphs);
 }
 
 }  // namespace engine

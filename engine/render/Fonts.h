@@ -5,7 +5,12 @@
 // in /usr/share/fonts/truetype/dejavu/ (fonts-dejavu-core); when neither loads, a built-in box
 // glyph stands in (every character a box 0.6 of the size wide), with one log line.
 //
-// Process-wide, main thread only. Open sizes are cached (a few dozen, least recently used go).
+// Text is measured and painted glyph by glyph (advances and pair kerning of the font): each glyph
+// of an open size is rasterised once and kept with that size, so a new string of known glyphs
+// (a counter's next value) paints without allocating. No shaping beyond kerning (no ligatures).
+//
+// Process-wide, main thread only. Open sizes are cached (a few dozen, least recently used go, with
+// their glyphs).
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -141,7 +142,9 @@ struct TriangleShader {
 void RasterTexture::Assign(const Bitmap& bitmap) {
     width = bitmap.width;
     height = bitmap.height;
-    pixels.resize(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
+    const size_t count = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
+    if (count > pixels.capacity()) pixels.reserve(std::bit_ceil(count));  // grows in steps: reused storage settles
+    pixels.resize(count);
     uint32_t alphaAll = 0xFF;
     const uint8_t* rgba = bitmap.rgba.data();
     for (size_t i = 0; i < pixels.size(); ++i, rgba += 4) {

@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.h"
 
+#include <bit>
+
 #include "engine/render/Sprites.h"
 
 namespace engine {
@@ -18,6 +20,12 @@ TextureHandle StoreTexture(Bitmap pixels) {
     free.pop_back();
     Sprites::ReplaceTexture(handle, std::move(pixels));
     return handle;
+}
+
+// Keys are copied into reused strings; growing them in powers of two lets them settle.
+void AssignKeepingRoom(std::string& into, const std::string& key) {
+    if (key.size() > into.capacity()) into.reserve(std::bit_ceil(key.size()));
+    into.assign(key);
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ TextCache::Slot TextCache::Acquire(const std::string& key, PaintRef paint, doubl
     Bitmap pixels = std::move(entry.spare);
     paint(pixels);
     ++paintCount_;
-    entry.key = key;
+    AssignKeepingRoom(entry.key, key);
     entry.texture = {TextureHandle{}, pixels.width, pixels.height};
     entry.texture.texture = StoreTexture(std::move(pixels));
     entry.lastUsed = now;
@@ -62,7 +70,7 @@ TextCache::Slot TextCache::Acquire(const std::string& key, PaintRef paint, doubl
     if (entry.node.empty()) {
         byKey_.emplace(key, index);
     } else {
-        entry.node.key() = key;
+        AssignKeepingRoom(entry.node.key(), key);
         entry.node.mapped() = index;
         byKey_.insert(std::move(entry.node));
     }

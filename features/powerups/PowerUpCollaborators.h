@@ -16,7 +16,11 @@
 //   While they are empty Anti Bug tells BoardView::instance itself (no board view: nothing).
 // - The developer frame counter answers ResetCalculatorFps / EndCalculatorFps.
 // - The tab bar answers TabBarHidden (its state is Hide); the badges answer
-//   UpdatePowerupNotification (the power-up tab's red dot shown or hidden).
+//   UpdatePowerupNotification (the power-up tab's red dot shown or hidden). In the game scene
+//   PowerUpSceneLinks answers both.
+// - The tutorial hand-off at the end of Miracle Rain goes to TutorialManager itself: while the step
+//   LookYourBoosterIsActive shows, it is completed, and UpgradeBooster is activated unless
+//   TabBarHidden (an empty hook counts as hidden, so nothing is activated).
 
 #include "board/ModelHook.h"
 #include "features/powerups/PowerUpType.h"

@@ -12,8 +12,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/powerups/PowerUpActivator.h"
+#include "features/powerups/PowerUpActivatorManager.h"
 #include "features/spin/SpinCollaborators.h"
 #include "features/spin/SpinManager.h"
+#include "framework/FlyAnimManager.h"
 #include "framework/FlyViewManager.h"
 #include "framework/GameController.h"
 #include "framework/SoundManager.h"
@@ -221,6 +224,37 @@ double SpinRewardPopup::RewardValue() const {
     return currentRewardItem ? currentRewardItem->rewardValue : 0;
 }
 
+std::optional<PowerUpType> SpinRewardPopup::RewardPowerUp() const {
+    if (isBirdFlyReward) {
+        if (!currentBirdFlyRewardItem) return std::nullopt;
+        switch (currentBirdFlyRewardItem->rewardType) {
+            case BirdFlyType::ActiveMiracleRain: return PowerUpType::MiracleRain;
+            case BirdFlyType::ActiveBeLikeBee: return PowerUpType::BeLikeBee;
+            case BirdFlyType::ActiveAntiBug: return PowerUpType::AntiBug;
+            default: return std::nullopt;
+        }
+    }
+    if (!currentRewardItem) return std::nullopt;
+    switch (currentRewardItem->rewardType) {
+        case SpinType::ActiveMiracleRain: return PowerUpType::MiracleRain;
+        case SpinType::ActiveBeLikeBee: return PowerUpType::BeLikeBee;
+        case SpinType::ActiveAntiBug: return PowerUpType::AntiBug;
+        default: return std::nullopt;
+    }
+}
+
+void SpinRewardPopup::FlyRewardToIndicator() const {
+    const std::optional<PowerUpType> kind = RewardPowerUp();
+    FlyAnimManager* fly = FlyAnimManager::instance.Get();
+    const engine::Image* picture = rewardImage.Get();
+    const Menu* hud = Menu::instance.Get();
+    const PowerUpActivatorManager* indicators = PowerUpActivatorManager::Instance.Get();
+    if (!kind || fly == nullptr || picture == nullptr || hud == nullptr || indicators == nullptr) return;
+    const PowerUpActivator* indicator = indicators->Find(*kind);
+    if (indicator == nullptr) return;
+    fly->FlyTo(*picture, picture->transform().position(), indicator->transform().position(), &hud->transform(), true, {});
+}
+
 bool SpinRewardPopup::RewardIsGold() const {
     if (isBirdFlyReward) return currentBirdFlyRewardItem && currentBirdFlyRewardItem->rewardType == BirdFlyType::Gold;
     return currentRewardItem && currentRewardItem->rewardType == SpinType::Gold;
@@ -288,6 +322,7 @@ void SpinRewardPopup::ClaimBird() {
     if (RewardIsGold()) {
         PayGold(GoldAmount(BoardIncome(), x2Reward, Multiplier()), transform().position());
     }
+    FlyRewardToIndicator();
 }
 
 void SpinRewardPopup::ClaimSpin() {
@@ -300,6 +335,7 @@ void SpinRewardPopup::ClaimSpin() {
     if (RewardIsGold()) {
         PayGold(GoldAmount(BoardIncome(), x2Reward, Multiplier()), transform().position());
     }
+    FlyRewardToIndicator();
     RunSpinAfterClaim();
 }
 

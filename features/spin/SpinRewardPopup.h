@@ -13,7 +13,10 @@
 // - OnClaim runs once: a spin clears the wheel's pending-result flag and grants the non-coin part
 //   through SpinManager::ReceiveSpinValue; the bird through the bird's hook. Gold is worth
 //   (600 or, doubled, 1200; the bird: 600 x factor) times the board income taken at the claim, and
-//   flies into the HUD's coin counter (straight to the wallet without the coin-fly effect). After a spin reward the tutorial's special-tree step may start, and
+//   flies into the HUD's coin counter (straight to the wallet without the coin-fly effect). A
+//   power-up reward (already running once granted) sends a shrinking copy of the reward image to
+//   that power-up's effect indicator under the HUD (FlyAnimManager; nothing flies without the
+//   manager, the HUD or the indicator). After a spin reward the tutorial's special-tree step may start, and
 //   up to two interstitial requests follow 0.2 s later (an undoubled reward after the tutorial:
 //   one when the bug step has shown, one for a free spin, each only while "ShowAdsClaimKey" holds).
 //   Then the popup closes.
@@ -25,6 +28,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "features/spin/BirdFlyRewardItem.h"
 #include "features/spin/SpinRewardItem.h"
+#include "features/powerups/PowerUpType.h"
 #include "shell/Popup.h"
 
 namespace engine {
@@ -105,5 +109,7 @@ private:
     double Multiplier() const;
     double RewardValue() const;
     bool RewardIsGold() const;
+    std::optional<PowerUpType> RewardPowerUp() const;
+    void FlyRewardToIndicator() const;
     static engine::Routine IETextAnim(engine::Ref<SpinRewardPopup> self);
 };

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "board/LevelView.h"
 #include "board/MoneyView.h"
 #include "board/ParticleUpgradeTree.h"
 #include "engine/anim/Rigs.h"
 #include "framework/SoundManager.h"
+#include "shell/Tab.h"
 #include "tests/board/BoardViewFixture.h"
 
 namespace {
@@ -114,3 +117,44 @@ TEST_F(BoardViewTest, TheCoinCounterShowsTheBalanceAsCurrency) {
 }
 
 }  // namespace
+
+namespace {
+
+void MakeUpgradeRingPool(ObjectPoolManager& pools, const std::function<void(const engine::Prefab&)>& makePool) {
+    engine::RigData ring;
+    ring.name = "TestUpgradeRing";
+    ring.animations = {{"upgrade", 0.5f, false, {}}, {"upgrade x10", 0.8f, false, {}}};
+    engine::Rigs::Register(ring);
+    pools.particleUpgradeTreePrefab = {"Ring", [](engine::GameObject& root) {
+                                           auto& effect = root.AddComponent<ParticleUpgradeTree>();
+                                           auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
+                                           skeleton.Initialize(engine::Rigs::Find("TestUpgradeRing"));
+                                           effect.skeleton = skeleton;
+                                       }};
+    makePool(pools.particleUpgradeTreePrefab);
+}
+
+}  // namespace
+
+// Right after the tree tab slides open, the first upgrade's effect waits for the board to settle;
+// the flag is spent on that upgrade, so the next one plays at once.
+TEST_F(BoardViewTest, TheFirstUpgradeAfterTheTreeTabOpensPlaysItsEffectHalfASecondLater) {
+    MakeUpgradeRingPool(*pools, [this](const engine::Prefab& prefab) { MakePool("ParticleUpgradeTree", prefab); });
+    Tree& tree = Species(1);
+    Grow(0, 0, tree);
+    StartedBoard();
+    Tab& tab = test.world().CreateObject("Tab").AddComponent<Tab>();
+    test.Step();
+    tab.tabState = Tab::TabState::Tree;
+    tab.SetOpenTabTreeFirstTime(true);
+    const PlantTreeData upgrade(tree.Key(), tree.AvatarSkeleton(tree.CurrentLevel()), tree.Seed(), false);
+
+    EventDispacher<PlantTreeData>::Dispatch(EventName::On_Upgrade_Tree, upgrade);
+    EXPECT_EQ(OutOf("ParticleUpgradeTree"), 0u) << "not while the tab is still sliding";
+    EXPECT_FALSE(tab.OpenTabTreeFirstTime());
+    test.StepSeconds(PlantTreeView::kTabSettleSeconds + 0.05);
+    EXPECT_EQ(OutOf("ParticleUpgradeTree"), 1u);
+
+    EventDispacher<PlantTreeData>::Dispatch(EventName::On_Upgrade_Tree, upgrade);
+    EXPECT_EQ(OutOf("ParticleUpgradeTree"), 2u) << "a later upgrade plays at once";
+}

@@ -7,6 +7,7 @@
 
 #include "board/PlantChoiceHooks.h"
 #include "board/Seam.h"
+#include "engine/anim/Rigs.h"
 #include "tests/board/BoardViewFixture.h"
 
 namespace {
@@ -170,6 +171,33 @@ TEST_F(BoardViewTest, BuyingARowSpendsOnceAppendsALockedRowAndIsStored) {
     EXPECT_EQ(board.fakeItemTop->anchoredPosition().y, kRowHeight + 6 * kRowHeight);
     BoardManager::Instance()->Save();
     EXPECT_NE(test.prefs().GetString("KEY_BoardData").find("\"unlocked\": true"), std::string::npos);
+}
+
+// The lock plays its opening to the end before the row is bought: the padlock is seen to open.
+TEST_F(BoardViewTest, ARowIsBoughtWhenItsLockHasFinishedOpening) {
+    engine::RigData padlock;
+    padlock.name = "TestPadlock";
+    padlock.animations = {{"idle", 2.0f, true, {}}, {"open", 0.8f, false, {}}};
+    engine::Rigs::Register(padlock);
+    LevelManager::Instance().CurrentLevel().SetIndex(10);
+    wallet->AddCoin(50000);
+    BoardView& board = StartedBoard();
+    BoardItemView& row2 = *board.boardViewItems[2];
+    auto& skeleton = row2.lockObject->AddComponent<engine::SkeletonAnimation>();
+    skeleton.Initialize(engine::Rigs::Find("TestPadlock"));
+    row2.lockObjectAnim = skeleton;
+
+    row2.OnUnlockedButtonClick();
+    EXPECT_EQ(skeleton.GetCurrent(0).animationName(), "open");
+    EXPECT_FALSE(row2.lockPanelImage->gameObject().activeSelf()) << "the panel goes, the padlock stays";
+    test.StepSeconds(0.7);
+    EXPECT_FALSE(row2.UnLocked());
+    EXPECT_TRUE(row2.lockObject->activeSelf());
+    EXPECT_EQ(wallet->GetCoin(), 50000);
+    test.StepSeconds(0.15);
+    EXPECT_TRUE(row2.UnLocked());
+    EXPECT_FALSE(row2.lockObject->activeSelf());
+    EXPECT_EQ(wallet->GetCoin(), 30000);
 }
 
 TEST_F(BoardViewTest, CoinsSpentWhileTheLockOpensKeepTheRowLocked) {

@@ -11,6 +11,7 @@
 #include "board/LevelData.h"
 #include "board/TreeResources.h"
 #include "engine/log/Log.h"
+#include "framework/GameConfigManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -96,6 +97,20 @@ TEST(ShippedBoardAndLevels, DefaultsTheGameIsBalancedFor) {
     EXPECT_EQ(board.initialBoardCount, 5);
     EXPECT_EQ(board.boardMax, 3000);
     EXPECT_EQ(LevelData::Instance().LevelMax(), 3000);
+}
+
+// The opening with the shipped tuning: the first upgrade within a minute of tapping the first tree
+// once a second (a tap earns a second's income), and the level-2 bonus (the level's bar in coins)
+// enough to buy the second species outright.
+TEST_F(ShippedCatalogue, TheFirstMinutesPayForTheFirstUpgradeAndLevelTwoBuysTheSecondSpecies) {
+    test.world().CreateObject("GameConfigManager").AddComponent<GameConfigManager>();
+    test.Step();
+    Tree& first = *catalogue->trees[0];
+    first.Plant();
+    const double tappingOncePerSecond = 2 * first.GetCurrentEffectiveDps();
+    EXPECT_LE(first.upgrader.GetCost(), 60 * tappingOncePerSecond) << "price " << first.upgrader.GetCost();
+    const double levelTwoBonus = 500 * std::pow(2.0, 1.75);
+    EXPECT_LE(catalogue->trees[1]->UnlockedCost(), levelTwoBonus);
 }
 
 }  // namespace

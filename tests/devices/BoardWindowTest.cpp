@@ -1,5 +1,5 @@
 // The board dev scene in a real window: it is built from its fixture save and drawn with its rows,
-// its trees, its lock and the HUD; a tap on a tree changes what is drawn.
+// its trees, a bug on one of them, its lock and the HUD.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,7 @@ TEST(BoardWindowTest, TheBoardIsDrawnFromItsFixtureSave) {
     fs::create_directories(folder);
     const fs::path shot = folder / "board.png";
     const fs::path script = folder / "board.replay";
-    std::ofstream(script) << "wait 1.5\nscreenshot " << shot.string() << "\nwait 0.05\nquit\n";
+    std::ofstream(script) << "wait 5\nscreenshot " << shot.string() << "\nwait 0.05\nquit\n";
 
     ASSERT_EQ(RunProgram({std::string(binDir) + "/grove", "--scene", "BoardTest", "--script", script.string(),
                           "--data-dir", (folder / "data").string(), "--seed", "1"}),
@@ -61,6 +62,22 @@ TEST(BoardWindowTest, TheBoardIsDrawnFromItsFixtureSave) {
     EXPECT_GT(lock.r, lock.b + 0.3f);
     const engine::Color trunk = at(-405, -760);        // a tree stands in row 0, slot 0
     EXPECT_GT(trunk.r, trunk.b);
+    // Row 0, slot 2 has a bug; by now it has flown in and patrols round its crown (reaching over
+    // slot 3). Its eyes and legs are the only dark grey on a row full of trees (leaves, bark and soil
+    // are coloured).
+    auto darkGrey = [&](int left, int right) {
+        int count = 0;
+        for (int y = 690; y <= 830; ++y) {
+            for (int x = left; x < right; ++x) {
+                const engine::Color c = frame->Get(x, y);
+                const float high = std::max({c.r, c.g, c.b});
+                const float low = std::min({c.r, c.g, c.b});
+                if (high < 0.24f && high - low < 0.1f) ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(darkGrey(250, 540), 80) << "the bug is drawn on its tree";
     fs::remove_all(folder);
 }
 

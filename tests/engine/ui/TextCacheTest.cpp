@@ -104,10 +104,9 @@ TEST_F(TextCacheTest, ACounterThatKeepsChangingPaintsWithoutAllocatingOnceWarm) 
     const uint64_t painted = cache.paintCount();
     const long allocations = countFrames(60 * 3);
     EXPECT_EQ(cache.paintCount(), painted + 30);  // every new value was painted
-    // The cache, the text and the renderer reuse what dropped textures leave; only the font
-    // library's rasteriser makes its own image (and pixels) for each run it renders.
-    const long perPaint = Fonts::HasTrueType() ? 2 : 0;
-    EXPECT_LE(allocations, perPaint * 30);
+    // The cache, the text and the renderer reuse what dropped textures leave, and the digits come
+    // from the glyphs rasterised while warming up.
+    EXPECT_EQ(allocations, 0);
     EXPECT_LE(cache.entryCount(), 2u + 60u / 6u * 5u);  // the old values do go
 }
 
