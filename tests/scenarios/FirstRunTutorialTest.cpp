@@ -22,6 +22,7 @@
 #include "framework/EventDispacher.h"
 #include "framework/EventName.h"
 #include "framework/GameController.h"
+#include "features/tutorial/TapToContinueAfterGetmoreTokensTutorialStep.h"
 #include "shell/BaseScene.h"
 #include "shell/SettingPopup.h"
 #include "shell/Tab.h"
@@ -112,8 +113,12 @@ TEST_F(FirstRunTutorialTest, AFreshGameIsLedFromTheFirstTapToEveryHudButton) {
     PlayUntil(T::TapToGetMoreTokens);
     EXPECT_FALSE(Manager().TreeButtonShow()) << "the tree tab stays shut while the first tree grows";
     EXPECT_TRUE(Manager().VideoButtonShow());
+    PlayUntil(T::TapToContinueAfterGetMoreTokens);
+    const double before = GameController::instance.Get()->GetCoin();
+    const double gift = test.Get<TapToContinueAfterGetmoreTokensTutorialStep>("Canvas/Tutorial/TapToContinueAfterGetMoreTokens").addenCoin;
+    EXPECT_GT(gift, 0.0);
     PlayUntil(T::TapToOpenPlantMenuAfterGetMoreTokens);
-    EXPECT_GE(GameController::instance.Get()->GetCoin(), 264850.0) << "the gift's coins landed before the next step";
+    EXPECT_GE(GameController::instance.Get()->GetCoin(), before + gift) << "the gift's coins landed before the next step";
     EXPECT_TRUE(Manager().TreeButtonShow());
     EXPECT_TRUE(Manager().SpinButtonShow());
     PlayUntil(T::TapToOpenSpinMenu);
