@@ -26,6 +26,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
+#include "content/tutorial/TutorialLayer.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -40,6 +41,7 @@
 #include "features/daily/DailyRewardController.h"
 #include "features/daily/DailyRewardManager.h"
 #include "features/offline/OfflineEarning.h"
+#include "features/powerups/PowerUpActivatorManager.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/powerups/PowerUpSceneLinks.h"
 #include "features/powerups/PowerUpViewManager.h"
@@ -240,7 +242,7 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
         looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
     }
-    features::BuildEffectIndicators(hudRoot);
+    PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
     world.CreateObject("PowerUpSceneLinks").AddComponent<PowerUpSceneLinks>();
     // Power-up rewards fly their icon to the effect indicator.
     world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
@@ -252,6 +254,7 @@ void BuildGameScene(engine::World& world) {
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     BuildDailyAndAway(world, popupCanvas);
+    tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
 
     dev::BuildGameDevTools(world, board.gameObject(), *board.mScrollRect);
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
