@@ -5,6 +5,8 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/board/TreeMoverPieces.h"
+#include "content/dev/DevTools.h"
 #include "content/features/BirdFlyPieces.h"
 #include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
@@ -14,6 +16,7 @@
 #include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
+#include "content/looks/Backdrop.h"
 #include "content/popups/BonusPopupTemplates.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
@@ -45,6 +48,7 @@
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
+#include "shell/BackGroundItem.h"
 #include "shell/BaseScene.h"
 #include "shell/Bootstrap.h"
 #include "shell/CheckQuitGame.h"
@@ -66,12 +70,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::UiFactory;
-
-void BuildBackdrop(GameObject& canvas) {
-    engine::Image& meadow = UiFactory::MakeImage(canvas, "Meadow", {0, 0}, Color::White(), engine::Sprites::Find(hud::kMeadowSprite));
-    UiFactory::Stretch(*meadow.rectTransform());
-    meadow.SetRaycastTarget(false);
-}
 
 // The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
 BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
@@ -199,8 +197,11 @@ void BuildGameScene(engine::World& world) {
     BuildReminders(world);
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
-    BuildBackdrop(canvas);
+    const looks::BackdropParts backdrop = looks::BuildBackdrop(canvas);
     BoardView& board = BuildBoard(world, canvas);
+    board.fakeboardItemTopPrefab = {"FakeTop", looks::BuildSkyWindow};
+    for (BackGroundItem* hills : {backdrop.dayHills, backdrop.nightHills}) hills->scrollRect = board.mScrollRect;
+    looks::BuildBoardShade(canvas, board::kHudHeight);
     // The power-up effects play over the board and under the HUD.
     GameObject& powerUpEffects = UiFactory::MakeObject(canvas, "PowerUpEffects");
     UiFactory::Stretch(static_cast<RectTransform&>(powerUpEffects.transform()));
@@ -234,6 +235,7 @@ void BuildGameScene(engine::World& world) {
     }
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
+    board::BuildTreeMover(canvas, hudRoot, board, menu);
     menu.tabBar = tab;
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
         looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
@@ -251,6 +253,7 @@ void BuildGameScene(engine::World& world) {
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     BuildDailyAndAway(world, popupCanvas);
 
+    dev::BuildGameDevTools(world, board.gameObject(), *board.mScrollRect);
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
 
