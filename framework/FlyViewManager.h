@@ -16,12 +16,13 @@
 // - n > count: g = floor(n / count), rest = n - g * count; indices 1 .. count-1 are worth g and the
 //   last, index count, g + rest, so the coins add up to n exactly (25 -> 9 x 2 + 7).
 // - 0 (or a negative or non-finite amount, logged) flies nothing.
-// Coins leave at once and then one every 0.03 s of game time. Each coin: made from `flyObj` under
-// the manager, moved under `flyObjParent` keeping its place, put at the start with local z 0 and
+// Coins leave at once and then one every 0.03 s of game time. Each coin: taken from the pool (made
+// from `flyObj` under the manager the first time), moved under `flyObjParent` keeping its place, put at the start with local z 0 and
 // scale one; it scatters to start + (x, y) with x, y uniform in [-1, 1] world units over 0.5 s,
 // then flies to the target along the curve (ObjFly) over 0.5 s with its index. On arrival: coinFake
 // falls by its value, the wallet is credited with it, the counter text scales to 1.2 and back in
-// 0.25 s + 0.25 s, and the coin is destroyed.
+// 0.25 s + 0.25 s (OutQuad), and the coin is switched off and goes back to the pool. The manager
+// going destroys its pooled coins and those still flying, wherever they are parented.
 // The callback runs once no coin of any collection is in flight any more (checked each frame, so
 // an overlapping collection's coins hold it back), and not at all if the manager goes first.
 //
@@ -30,7 +31,7 @@
 //   the store and save it; those coins still fly to the counter but credit nothing when they land;
 // - when the manager is destroyed (the scene torn down) the coins still owed are credited the same
 //   way before they go;
-// - a coin whose target has gone lands where the target was last seen and still pays.
+// - a coin whose target has gone lands where the target was last seen and still pays;
 // - a coin whose object is gone before it lands (its parent destroyed) pays at once.
 // Without a wallet (no GameController) the value is logged as lost rather than silently dropped.
 //

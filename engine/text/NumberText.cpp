@@ -333,7 +333,8 @@ std::optional<double> NumberText::ParseDoubleTolerant(std::string_view text,
                           parts->exponentDigits.size();
     std::array<char, 128> onStack;
     std::string onHeap;
-    char* const begin = length <= onStack.size() ? onStack.data() : (onHeap.resize(length), onHeap.data());
+    if (length > onStack.size()) onHeap.resize(length);
+    char* const begin = onHeap.empty() ? onStack.data() : onHeap.data();
     char* end = begin;
     const auto put = [&end](std::string_view piece) { end = std::copy(piece.begin(), piece.end(), end); };
     if (parts->negative) put("-");
