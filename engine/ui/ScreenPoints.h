@@ -12,8 +12,13 @@ namespace engine {
 class Camera;
 class GameObject;
 
-// The centre of the object's rectangle on screen (its position when it has a plain Transform).
+// Where a finger taps the object: the centre of the part of its rectangle that shows, inside every
+// mask above it (a scroll view's viewport) and the screen; the whole rectangle's centre when none of
+// it shows; its position when it has a plain Transform.
 Vector2 ScreenCentreOf(const GameObject& object, const Camera& camera);
+// Whether any of the object's rectangle shows (inside its masks and the screen); for a plain
+// Transform, whether its position is on the screen.
+bool ShowsOnScreen(const GameObject& object, const Camera& camera);
 // A root-canvas point on screen.
 Vector2 CanvasToScreen(Vector2 canvasPoint, const Camera& camera);
 
