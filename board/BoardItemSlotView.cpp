@@ -123,6 +123,7 @@ void BoardItemSlotView::PlaceNewTree() {
     slot->AddTree(tree);
     if (view != nullptr) {
         view->SetData(slot);
+        view->InitBugTimer();  // a tree back from the box starts a fresh bug timer
         if (BoardView* board = BoardView::instance.Get()) board->AddToAutoTap(*view);
     }
     if (engine::Image* background = backgroundImage.Get()) background->SetEnabled(true);

@@ -1,6 +1,7 @@
 #include "board/PlantManager.h"
 
 #include "board/BoardView.h"
+#include "board/BoxTreeManager.h"
 #include "board/PlantTree.h"
 #include "board/Seam.h"
 #include "board/Tree.h"
@@ -60,7 +61,5 @@ void PlantManager::NormalPlace() {
 }
 
 void PlantManager::RemovePlantTreeFromBox(const std::shared_ptr<::PlantTree>& tree) {
-    // The tree box keeps its own list; until it is in the scene a placed tree has nowhere to leave.
-    (void)tree;
-    engine::Log::Info("PlantManager: no tree box in the scene; nothing to take out of it");
+    if (BoxTreeManager* box = BoxTreeManager::Instance()) box->RemovePlantTreeFromBox(tree);
 }

@@ -4,7 +4,9 @@
 
 #include "ads/FirebaseEventName.h"
 #include "ads/MyFirebase.h"
+#include "board/BoardItemSlotView.h"
 #include "board/BoardItemView.h"
+#include "board/BoardManager.h"
 #include "board/BoardView.h"
 #include "board/BubbleView.h"
 #include "board/EffectPool.h"
@@ -25,6 +27,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/EventDispacher.h"
@@ -516,6 +519,50 @@ void PlantTreeView::ApplyDataWhenPause() {
     moving = false;
     mover->EndDrag(*this);
     if (BoardView* board = BoardView::instance.Get()) board->draggingPlantTreeView.Reset();
+}
+
+void PlantTreeView::ApplyNewData(engine::Transform& newParent, bool backToInitPos) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayMoveTree();
+    ApplyData(newParent, backToInitPos);
+}
+
+void PlantTreeView::ApplyData(engine::Transform& newParent, bool backToInitPos) {
+    animating = true;
+    if (!backToInitPos) TakeSlotOf(newParent);
+    engine::Tweens::KillTarget(transform(), true);
+    engine::Tweens::MoveLocal(transform(), {0.0f, 0.0f, 0.0f}, kDropSeconds)
+        .SetEase(engine::Ease::OutQuint)
+        .OnComplete([self = engine::Ref<PlantTreeView>(*this)] {
+            PlantTreeView* view = self.Get();
+            if (view == nullptr) return;
+            view->animating = false;
+            if (BoardView* board = BoardView::instance.Get()) board->ApplyNewOptimizeUIGroupItem();
+        });
+}
+
+void PlantTreeView::TakeSlotOf(engine::Transform& newParent) {
+    BoardItemSlotView* slotView = newParent.gameObject().GetComponent<BoardItemSlotView>();
+    if (slotView == nullptr || slot == nullptr) {
+        engine::Log::Error("PlantTreeView: a tree can only land on a slot");
+        return;
+    }
+    // Every slot is made from one template: keep the place this view has among its slot's children, so
+    // the new slot draws as before (its mound behind the tree, its plant button in front).
+    const int place = transform().GetSiblingIndex();
+    transform().SetParent(&newParent, true);
+    transform().SetSiblingIndex(place);
+    slotView->plantTreeView = *this;
+    auto landed = std::make_shared<BoardItemSlot>(slotView->slot ? slotView->slot->Index() : 0);
+    landed->AddTree(slot->GetPlantTree());
+    BoardManager* model = BoardManager::Instance();
+    const std::optional<BoardIndex> at =
+        model != nullptr && slotView->slot ? model->GetBoardItemSlotIndex(*slotView->slot) : std::nullopt;
+    if (at) {
+        model->boardItems[static_cast<size_t>(at->boardItemIndex)]->ReplaceSlot(at->BoardItemSlotIndex, landed);
+    } else {
+        engine::Log::Error("PlantTreeView: the slot a tree lands on is not on the board; only the view moves");
+    }
+    slotView->slot = landed;
 }
 
 void PlantTreeView::PassToScroll(engine::PointerEventData& data, int kind) {

@@ -62,6 +62,7 @@ public:
     static constexpr float kTabSettleSeconds = 0.5f;
 
     enum class PlantTreeAnimState { Idle = 0, Buffed = 1 };
+    static constexpr float kDropSeconds = 0.5f;
 
     engine::Ref<PlantWaitting> plantWaitting;
     engine::Ref<engine::GameObject> avatarObject;
@@ -127,6 +128,12 @@ public:
     void InitBugTimer();
     // The pause during a drag: the tree drops back where it was.
     void ApplyDataWhenPause();
+    // A dragged tree (or one moved aside) lands: the move sound, then ApplyData.
+    void ApplyNewData(engine::Transform& newParent, bool backToInitPos);
+    // Back to the start changes no model; otherwise this view becomes the tree view of the slot view
+    // at newParent (in the same place among that slot's children) and the board's slot there is replaced by a new slot holding this view's tree.
+    // Either way the view slides to the slot's centre in 0.5 s and is `animating` until it arrives.
+    void ApplyData(engine::Transform& newParent, bool backToInitPos);
     // The analytics name of a planting.
     static std::string PlantEventName(const ::Tree& species, int generation);
 
@@ -156,6 +163,7 @@ private:
     void PassToScroll(engine::PointerEventData& data, int kind);
     engine::Vector3 WorldPointOf(const engine::PointerEventData& data) const;
     void LeaveAutoTapList();
+    void TakeSlotOf(engine::Transform& newParent);
 
     std::string avatarRigName;  // the look the avatar was made for
 };

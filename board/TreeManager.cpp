@@ -10,6 +10,7 @@
 #include "framework/EventName.h"
 #include "framework/GameController.h"
 #include "framework/GameSetting.h"
+#include "shell/Tab.h"
 
 TreeManager::Collaborators TreeManager::collaborators;
 
@@ -261,7 +262,13 @@ void TreeManager::HighLight(const std::string& treeKey) const {
     const auto found = std::find_if(treeAlls.begin(), treeAlls.end(), [&](const Tree* tree) { return tree->Key() == treeKey; });
     if (found == treeAlls.end()) return;
     const Tree& tree = **found;
-    const auto& hook = tree.SpecialTree() || tree.GiftTree() ? collaborators.HighLightSpecialTree : collaborators.HighLightTree;
+    const bool special = tree.SpecialTree() || tree.GiftTree();
+    // The tree tab opens first (an open one closes: the tab bar's own rule), then its row shows. The
+    // special-tree tab's own highlight opens that tab.
+    if (!special) {
+        if (Tab* tab = Tab::instance.Get()) tab->OpenTab(Tab::TabState::Tree);
+    }
+    const auto& hook = special ? collaborators.HighLightSpecialTree : collaborators.HighLightTree;
     hook(treeKey);
 }
 

@@ -116,6 +116,8 @@ public:
     void ClaimVideoTree();
 
     void SortSpecialTreeList();
+    // Has the species' tab highlight its row (the special-tree tab for special and gift species, which
+    // opens itself; the tree tab otherwise, opened here first); an unknown key does nothing.
     void HighLight(const std::string& treeKey) const;
 
     void Save();

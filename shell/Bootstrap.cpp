@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "board/BoardManager.h"
+#include "board/BoxTreeManager.h"
 #include "board/LevelManager.h"
 #include "board/TreeManager.h"
 #include "engine/app/Application.h"
@@ -43,6 +44,9 @@ Bootstrap::Savers Bootstrap::Savers::Defaults() {
         if (BoardManager* board = BoardManager::Instance()) board->Save();
     };
     defaults.SaveLevel = [] { LevelManager::Instance().Save(); };
+    defaults.SaveBoxTrees = [] {
+        if (BoxTreeManager* box = BoxTreeManager::Instance()) box->Save();
+    };
     defaults.SaveCoins = [] {
         if (GameController* wallet = GameController::instance.Get()) wallet->Save();
     };

@@ -48,8 +48,8 @@ public:
     };
     static inline Collaborators collaborators;
 
-    // The steps of the save-all. The defaults save the trees, the board, the level and the coins;
-    // the power-ups and the tree box are empty until their parts fill them.
+    // The steps of the save-all. The defaults save the trees, the board, the level, the tree box and
+    // the coins; the power-ups are empty until their part fills them.
     struct Savers {
         std::function<void()> SaveTrees;
         std::function<void()> SaveBoard;

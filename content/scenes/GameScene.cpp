@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
+#include "content/board/TreeMoverPieces.h"
 #include "content/features/BirdFlyPieces.h"
 #include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
@@ -235,6 +236,7 @@ void BuildGameScene(engine::World& world) {
     }
     hud::BuildTopBanner(hudRoot, menu);
     hud::BuildMoveTreesControls(hudRoot, menu);
+    board::BuildTreeMover(canvas, hudRoot, board, menu);
     menu.tabBar = tab;
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
         looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));

@@ -17,7 +17,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-void Apply(World& world, const WindowEvent& event) {
+}  // namespace
+
+void ApplyWindowEvent(World& world, const WindowEvent& event) {
     Input& input = world.GetSystem<Input>();
     switch (event.type) {
         case WindowEvent::Type::Quit: world.RequestQuit(); break;
@@ -44,10 +46,14 @@ void Apply(World& world, const WindowEvent& event) {
             break;
         case WindowEvent::Type::KeyUp: input.KeyUp(KeyFromName(event.key)); break;
         case WindowEvent::Type::TextInput: input.TypeText(event.text); break;
+        // The button's release may never reach a window without focus: the press ends where the
+        // pointer was last seen, so nothing the game holds under the finger stays held.
+        // (A release of a button that is not held changes nothing.)
+        case WindowEvent::Type::FocusLost:
+            input.PointerUp(kMousePointerId, input.pointerPosition().x, input.pointerPosition().y);
+            break;
     }
 }
-
-}  // namespace
 
 void RunWindowed(World& world, const std::function<void()>& beforeFrame) {
     DrawSystem& draw = world.GetSystem<DrawSystem>();
@@ -57,7 +63,7 @@ void RunWindowed(World& world, const std::function<void()>& beforeFrame) {
         const SteadyClock::time_point frameStart = SteadyClock::now();
         events.clear();
         draw.renderer().PollEvents(events);
-        for (const WindowEvent& event : events) Apply(world, event);
+        for (const WindowEvent& event : events) ApplyWindowEvent(world, event);
         if (QuitSignalled()) world.RequestQuit();
         if (beforeFrame) beforeFrame();
         // A quit ends after the next frame (so a last screenshot still lands); a paused game has none.

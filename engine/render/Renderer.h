@@ -50,6 +50,7 @@ struct WindowEvent {
         KeyDown,       // key: SDL's key name ("Escape", "Return", "A", "Space", "Left"...), repeat
         KeyUp,
         TextInput,     // text: what the keyboard typed, UTF-8 (for text fields)
+        FocusLost,     // the window no longer has the keyboard and mouse focus
     };
     Type type = Type::Quit;
     int windowX = 0;             // pixels from the window's top-left

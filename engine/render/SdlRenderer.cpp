@@ -327,6 +327,9 @@ private:
                 minimized_ = false;
                 out.type = WindowEvent::Type::Restored;
                 return true;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                out.type = WindowEvent::Type::FocusLost;
+                return true;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 out.type = WindowEvent::Type::Resized;
                 out.width = event.data1;

@@ -32,6 +32,8 @@ bool Graphic::WorldCorners(Vector2 (&out)[4]) const {
 bool Graphic::ContainsWorldPoint(Vector2 worldPoint) const {
     const RectTransform* rect = rectTransform();
     if (rect == nullptr) return false;
+    // Scaled to nothing (on either axis), a graphic covers no point: the matrix has no inverse.
+    if (rect->LocalToWorld().Determinant() == 0.0f) return false;
     const Vector3 local = rect->InverseTransformPoint(worldPoint);
     return rect->rect().Contains(local.XY());
 }

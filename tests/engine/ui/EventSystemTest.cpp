@@ -210,12 +210,15 @@ TEST(EventSystemTest, TheFrontMostGraphicTakesTheHitAndBlocksWhatIsBehindIt) {
         const char* blockerLayer;  // the blocker's own canvas; nullptr: none (same canvas, later in the tree)
         const char* badgeLayer;
         bool badgeClicks;
+        engine::Vector3 blockerScale{1.0f, 1.0f, 1.0f};
     };
     const Case cases[] = {
         {"an alpha-0 image over the badge catches the tap", true, nullptr, nullptr, false},
         {"... unless it is not a raycast target", false, nullptr, nullptr, true},
         {"a later sorting layer wins whatever the tree order", true, "Popup", "Tutorial", false},
         {"the badge's own later layer puts it in front of the blocker", true, "Tutorial", "Popup", true},
+        {"an image scaled to nothing covers nothing", true, nullptr, nullptr, true, {0.0f, 0.0f, 1.0f}},
+        {"... also on one axis", true, nullptr, nullptr, true, {1.0f, 0.0f, 1.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +229,7 @@ TEST(EventSystemTest, TheFrontMostGraphicTakesTheHitAndBlocksWhatIsBehindIt) {
         auto* image = blocker.GetComponent<engine::Image>();
         image->SetColor(engine::Color::Clear());
         image->SetRaycastTarget(c.blockerIsTarget);
+        blocker.transform().SetLocalScale(c.blockerScale);
         for (auto [object, layer] : {std::pair{&blocker, c.blockerLayer}, std::pair{&scene.badge, c.badgeLayer}}) {
             if (layer == nullptr) continue;
             auto& canvas = object->AddComponent<engine::Canvas>();
