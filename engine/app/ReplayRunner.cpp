@@ -100,11 +100,12 @@ bool ReplayRunner::FindTarget(const ReplayStep& step, Vector2& screenPoint) {
         return false;
     }
     const Camera& camera = world_.GetSystem<DrawSystem>().camera();
-    if (!ShowsOnScreen(*object, camera)) {
+    const std::optional<Vector2> shown = ShownScreenCentreOf(*object, camera);
+    if (!shown) {
         Fail(step, "the object is out of view: " + step.text);
         return false;
     }
-    screenPoint = ScreenCentreOf(*object, camera);
+    screenPoint = *shown;
     return true;
 }
 

@@ -39,21 +39,22 @@ Vector2 ScreenCentreOf(const GameObject& object, const Camera& camera) {
         Vector3 corners[4];
         rect->GetWorldCorners(corners);
         centre = ((corners[0] + corners[2]) * 0.5f).XY();
-        // A rectangle partly scrolled under a mask's edge or off the screen is tapped where it shows.
-        const WorldRect shown = ShownBox(*rect, camera);
-        if (!IsEmpty(shown)) centre = {(shown.xMin + shown.xMax) * 0.5f, (shown.yMin + shown.yMax) * 0.5f};
     }
     return camera.WorldToScreen(Vector3(centre)).XY();
 }
 
-bool ShowsOnScreen(const GameObject& object, const Camera& camera) {
+std::optional<Vector2> ShownScreenCentreOf(const GameObject& object, const Camera& camera) {
     const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
     if (rect == nullptr) {
-        const Vector2 at = camera.WorldToScreen(object.transform().position()).XY();
-        return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(camera.screenWidth()) &&
-               at.y <= static_cast<float>(camera.screenHeight());
+        const Vector2 at = ScreenCentreOf(object, camera);
+        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(camera.screenWidth()) &&
+                              at.y <= static_cast<float>(camera.screenHeight());
+        return onScreen ? std::optional<Vector2>(at) : std::nullopt;
     }
-    return !IsEmpty(ShownBox(*rect, camera));
+    const WorldRect shown = ShownBox(*rect, camera);
+    if (IsEmpty(shown)) return std::nullopt;
+    const Vector3 centre{(shown.xMin + shown.xMax) * 0.5f, (shown.yMin + shown.yMax) * 0.5f, 0.0f};
+    return camera.WorldToScreen(centre).XY();
 }
 
 Vector2 CanvasToScreen(Vector2 canvasPoint, const Camera& camera) {

@@ -42,9 +42,12 @@ TEST(ScreenPointsTest, RectCentresPlainPositionsAndCanvasPointsLandWhereTheyAreD
     engine::GameObject& view = testing_support::MakeRect(canvas, "View", {0, 0}, {400, 200});
     view.AddComponent<engine::RectMask>();
     engine::GameObject& half = testing_support::MakeRect(view, "Half", {0, 150}, {100, 200});
-    ExpectNear(engine::ScreenCentreOf(half, camera), {270, 480 + 37.5f}, "the part inside the mask");
-    EXPECT_TRUE(engine::ShowsOnScreen(half, camera));
-    EXPECT_FALSE(engine::ShowsOnScreen(testing_support::MakeRect(view, "Out", {0, 300}, {100, 100}), camera));
+    ExpectNear(engine::ScreenCentreOf(half, camera), {270, 480 + 75}, "the whole rect's centre");
+    const auto shown = engine::ShownScreenCentreOf(half, camera);
+    ASSERT_TRUE(shown.has_value());
+    ExpectNear(*shown, {270, 480 + 37.5f}, "the part inside the mask");
+    EXPECT_FALSE(engine::ShownScreenCentreOf(testing_support::MakeRect(view, "Out", {0, 300}, {100, 100}), camera));
+    ExpectNear(engine::ShownScreenCentreOf(panel, camera).value_or(Vector2{}), {370, 605}, "a rect wholly on screen");
 
     ExpectNear(engine::CanvasToScreen({0, 0}, camera), {270, 480}, "canvas centre");
     ExpectNear(engine::CanvasToScreen({-540, -960}, camera), {0, 0}, "canvas bottom-left");
