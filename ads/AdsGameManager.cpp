@@ -12,14 +12,14 @@
 #include "framework/GameSetting.h"
 #include "framework/Utillib.h"
 #include "publisher/AdsController.h"
+#include "shell/dev/TestControl.h"
 
 namespace BaseCorvane {
 
 namespace {
 
-// The developer test-all switch. The test-control component is optional; without it every test
-// switch counts as off.
-bool IsTestAll() { return false; }
+// The developer test-all switch; without a test control it reads off.
+bool IsTestAll() { return TestControl::TestAll(); }
 
 struct MoveTreesWatch {
     engine::ObjectId owner;

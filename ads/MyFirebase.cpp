@@ -4,6 +4,7 @@
 #include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "shell/dev/TestControl.h"
 
 engine::Ref<MyFirebase> MyFirebase::Instance;
 
@@ -19,9 +20,8 @@ const engine::StaticState::Registration resetMyFirebase([] {
     Recorded().clear();
 });
 
-// The developer test-all switch. The test-control component is optional; without it every test
-// switch counts as off.
-bool IsTestAll() { return false; }
+// The developer test-all switch; without a test control it reads off.
+bool IsTestAll() { return TestControl::TestAll(); }
 
 }  // namespace
 

@@ -55,6 +55,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--ads needs fill, nofill, fail, offline or instant, not " + options.ads;
                 return std::nullopt;
             }
+        } else if (arg == "--dev") {
+            options.developer = true;
         } else if (arg == "--script") {
             if (!NeedsValue(i, argc, arg, error)) return std::nullopt;
             options.scriptPath = argv[++i];
@@ -76,6 +78,7 @@ std::string UsageText() {
            "  --script FILE      play the steps of a replay script (at most 1 MiB; see the README)\n"
            "  --scene NAME       start in another scene (developers: UiTest)\n"
            "  --ads MODE         the desktop ads: fill (default), nofill, fail, offline, instant\n"
+           "  --dev              developer tools: frame counter, test panel (F9 or its TEST button)\n"
            "  --help             this text\n";
 }
 

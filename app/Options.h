@@ -13,6 +13,7 @@ struct Options {
     std::string scriptPath;
     std::string sceneName;  // start in this registered scene instead of the first one (developers)
     std::string ads = "fill";  // how the desktop ad network behaves: fill, nofill, fail, offline, instant
+    bool developer = false;  // --dev: the developer test tools (frame counter, cheat panel on F9)
     bool help = false;
 };
 

@@ -72,6 +72,7 @@ Game MakeGame(const Options& options, std::unique_ptr<engine::Preferences> save)
     } else {
         game.world->random().SeedFromTime();
     }
+    content::SetDeveloperTools(options.developer);
     content::RegisterContent(*game.world);
     game.world->GetSystem<engine::DesktopDevice>().ads().SetFill(*engine::ParseAdFill(options.ads));
     content::ads::InstallDeviceLook(*game.world);

@@ -112,7 +112,7 @@ void BoardView::BuildBoard() {
     totalSize = bottomHeight + topHeight + itemSize * static_cast<float>(BoardCount());
     area->SetSizeWithCurrentAnchors(engine::Axis::Vertical, totalSize);
     TutorialManager* tutorial = TutorialManager::instance.Get();
-    if (tutorial != nullptr && tutorial->CanActivate(TutorialType::BugTutorial, false, false)) {
+    if (tutorial != nullptr && tutorial->IsShowing(TutorialType::BugTutorial)) {
         DisableScrollRect();
     } else {
         EnableScrollRect();

@@ -274,8 +274,10 @@ bool TreeBugs::Tapped(PlantTreeView& view) {
     }
     if (view.totalTapForBug == TotalTapRemoveBug() && !GameSetting::antiBugActive) {
         TutorialManager* tutorial = Tutorial();
-        // Only a bug step that is on screen moves on; one still waiting to start is left alone.
-        if (tutorial != nullptr && tutorial->CanActivate(TutorialType::BugTutorial, false, false)) {
+        // Only a bug step that is on screen moves on; one still waiting to start is left alone. The
+        // step usually shows after the guided run is done, so "on screen" does not ask for an
+        // unfinished tutorial.
+        if (tutorial != nullptr && tutorial->IsShowing(TutorialType::BugTutorial)) {
             if (TutorialStep* step = tutorial->CurrentTutorialStep()) step->NextStep();
         }
         if (MyFirebase* firebase = MyFirebase::Instance.Get()) firebase->SendLogEvent(std::string(FirebaseEventName::TAP_BUG));

@@ -17,6 +17,14 @@
 #include "engine/scene/SceneManager.h"
 
 namespace content {
+namespace {
+
+bool developerTools = false;
+
+}  // namespace
+
+void SetDeveloperTools(bool on) { developerTools = on; }
+bool DeveloperTools() { return developerTools; }
 
 void RegisterContent(engine::World& world) {
     RegisterSounds();

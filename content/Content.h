@@ -13,4 +13,9 @@ inline constexpr const char* kFirstScene = "Boot";
 
 void RegisterContent(engine::World& world);
 
+// Whether the scenes carry the developer test tools switched on (the program's --dev); off by
+// default, so a player never meets them.
+void SetDeveloperTools(bool on);
+bool DeveloperTools();
+
 }  // namespace content

@@ -8,8 +8,8 @@
 //   BeLikeBeeRemainerTime (their recharges still to run). An empty hook falls back to the
 //   PowerUpManager query of the same name, and to 0 (no reminder for it, logged) without a registry;
 //   a registered hook answers instead (tests and developer tools).
-// - The developer notification test panel answers IsTestNotification (its switch); empty: false.
-// - The developer notification test panel answers IsTestNotification (its switch).
+// - The developer notification test panel (TestNextDayForReward) answers IsTestNotification with its
+//   switch; empty (no panel, a player's run): false.
 
 #include "board/ModelHook.h"
 

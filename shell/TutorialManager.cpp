@@ -43,7 +43,14 @@ void TutorialManager::Awake() {
     videoButtonShow_ = GameSetting::ReadBool(preferences, Video_Button_Show_Key, false);
 }
 
-void TutorialManager::Start() {
+void TutorialManager::Start() { StartRoutine(IERestoreAfterFirstFrame()); }
+
+engine::Routine TutorialManager::IERestoreAfterFirstFrame() {
+    co_await engine::NextFrame();
+    Restore();
+}
+
+void TutorialManager::Restore() {
     if (tutorialDone) {
         TutorialStep* bugStep = FindStep(TutorialType::BugTutorial);
         if (bugStep == nullptr || !bugStep->CanShow()) {

@@ -17,7 +17,8 @@
 // - CanActivate(t, ignoreCurrent, ignoreDone): false when the tutorial is done (unless ignoreDone);
 //   without ignoreCurrent, whether t is the current type and a step is showing; with it, the
 //   step's own CanShow.
-// - When the game scene starts: with the tutorial done and the bug step unable to show, the whole
+// - When the game scene starts (one frame after this manager starts, so the lists, panels and board
+//   the steps point at have started and built their rows): with the tutorial done and the bug step unable to show, the whole
 //   tutorial group is switched off. Otherwise a step left showing is shown again when its
 //   activateWhenInit allows; with no step showing and the special-plant waiting flag set, the
 //   special-plant menu step starts.
@@ -30,6 +31,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "shell/TutorialStep.h"
 #include "shell/TutorialType.h"
 
@@ -65,6 +67,8 @@ public:
     void Hide(TutorialType type);
     bool CanActivate(TutorialType type, bool ignoreCurrentTutorial, bool ignoreTutorialDone);
     TutorialStep* CurrentTutorialStep() const;
+    // Whether step t is the one on screen, finished tutorial or not (the bug step shows after it).
+    bool IsShowing(TutorialType type) const { return tutorialShow && currentTutorialType == type; }
     void SetTutorialStepDataShow(TutorialType type);
 
     // --- persisted state ----------------------------------------------------------------------
@@ -94,6 +98,8 @@ public:
     static void SetWaittingToShowTapToOpenSpecialPlant(bool value);
 
 private:
+    engine::Routine IERestoreAfterFirstFrame();
+    void Restore();
     // The first live step of the type, or none.
     TutorialStep* FirstStepOf(TutorialType type) const;
     // The same, logging when the list has no such step.

@@ -4,6 +4,7 @@
 #include "ads/MyFirebase.h"
 #include "content/ads/AdStandInView.h"
 #include "content/ads/VideoLoadingOverlay.h"
+#include "content/dev/DevTools.h"
 #include "content/hud/HudLook.h"
 #include "content/popups/PopupLook.h"
 #include "content/scenes/SceneRigs.h"
@@ -93,9 +94,10 @@ void BuildFirstScene(engine::World& world) {
     world.GetSystem<engine::EventSystem>();
     // Services kept for the whole run, in the order the game reads them: the tuning first, then the
     // sound player, the publisher's layer, the analytics facade and the ad manager with its
-    // video-loading overlay. (The developer test switches, when they come, go before the ad manager
-    // and the analytics facade, which read them when they start.)
+    // video-loading overlay. The developer test switches go before the ad manager and the analytics
+    // facade, which read them when they start.
     world.CreateObject("GameConfigManager").AddComponent<GameConfigManager>();
+    dev::BuildBootDevTools(world);
     BuildSoundManager(world);
     world.CreateObject("AdsController").AddComponent<MyApp::Utils::AdsController>();
     world.CreateObject("OvHelperController").AddComponent<MyApp::Utils::OvHelperController>();

@@ -6,6 +6,7 @@
 #include "board/PlantManager.h"
 #include "content/board/BoardTemplates.h"
 #include "content/board/TreeMoverPieces.h"
+#include "content/dev/DevTools.h"
 #include "content/features/BirdFlyPieces.h"
 #include "content/features/DailyRewardLook.h"
 #include "content/features/PowerUpPanel.h"
@@ -15,6 +16,7 @@
 #include "content/popups/SpinRewardPopupTemplate.h"
 #include "content/hud/Hud.h"
 #include "content/hud/HudLook.h"
+#include "content/looks/Backdrop.h"
 #include "content/popups/BonusPopupTemplates.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
@@ -24,6 +26,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/tabs/SpecialTreeTab.h"
 #include "content/tabs/TreeTab.h"
+#include "content/tutorial/TutorialLayer.h"
 #include "engine/anim/Rigs.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +41,7 @@
 #include "features/daily/DailyRewardController.h"
 #include "features/daily/DailyRewardManager.h"
 #include "features/offline/OfflineEarning.h"
+#include "features/powerups/PowerUpActivatorManager.h"
 #include "features/powerups/PowerUpManager.h"
 #include "features/powerups/PowerUpSceneLinks.h"
 #include "features/powerups/PowerUpViewManager.h"
@@ -46,6 +50,7 @@
 #include "framework/BoosterSoundListener.h"
 #include "framework/Excute.h"
 #include "framework/GameController.h"
+#include "shell/BackGroundItem.h"
 #include "shell/BaseScene.h"
 #include "shell/Bootstrap.h"
 #include "shell/CheckQuitGame.h"
@@ -67,12 +72,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 using engine::UiFactory;
-
-void BuildBackdrop(GameObject& canvas) {
-    engine::Image& meadow = UiFactory::MakeImage(canvas, "Meadow", {0, 0}, Color::White(), engine::Sprites::Find(hud::kMeadowSprite));
-    UiFactory::Stretch(*meadow.rectTransform());
-    meadow.SetRaycastTarget(false);
-}
 
 // The board's scroll view fills the screen between the HUD and the tab bar; the shell reaches it
 // through its links.
@@ -201,8 +200,11 @@ void BuildGameScene(engine::World& world) {
     BuildReminders(world);
 
     GameObject& canvas = UiFactory::MakeCanvas(world, "Canvas");
-    BuildBackdrop(canvas);
+    const looks::BackdropParts backdrop = looks::BuildBackdrop(canvas);
     BoardView& board = BuildBoard(world, canvas);
+    board.fakeboardItemTopPrefab = {"FakeTop", looks::BuildSkyWindow};
+    for (BackGroundItem* hills : {backdrop.dayHills, backdrop.nightHills}) hills->scrollRect = board.mScrollRect;
+    looks::BuildBoardShade(canvas, board::kHudHeight);
     // The power-up effects play over the board and under the HUD.
     GameObject& powerUpEffects = UiFactory::MakeObject(canvas, "PowerUpEffects");
     UiFactory::Stretch(static_cast<RectTransform&>(powerUpEffects.transform()));
@@ -241,7 +243,7 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* boosts = PanelContent(tab.powerUpTabObj.Get())) {
         looks::BuildPowerUpParticles(powerUpEffects, features::BuildPowerUpPanel(hudRoot, *boosts));
     }
-    features::BuildEffectIndicators(hudRoot);
+    PowerUpActivatorManager& indicators = features::BuildEffectIndicators(hudRoot);
     world.CreateObject("PowerUpSceneLinks").AddComponent<PowerUpSceneLinks>();
     // Power-up rewards fly their icon to the effect indicator.
     world.CreateObject("FlyAnimManager").AddComponent<FlyAnimManager>().timeToFly = kRewardIconFlySeconds;
@@ -253,7 +255,9 @@ void BuildGameScene(engine::World& world) {
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);
     BuildDailyAndAway(world, popupCanvas);
+    tutorial::BuildTutorialSteps(tutorialGroup, tutorial, &indicators);
 
+    dev::BuildGameDevTools(world, board.gameObject(), *board.mScrollRect);
     world.CreateObject("LoadingEvent").AddComponent<LoadingEvent>();
 }
 

@@ -12,6 +12,7 @@
 #include "shell/BaseScene.h"
 #include "shell/Menu.h"
 #include "shell/TutorialManager.h"
+#include "shell/dev/TestNextDayForReward.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ void DailyRewardController::Start() {
     const engine::Preferences& prefs = world().preferences();
     _dateOld = DailyRewardTrack::LastClaimLocalTicks(prefs).value_or(engine::kUnixEpochTicks);
     _canShow = DailyRewardTrack::Decide(prefs, world().clock());
+    // The developer's fake next day, while a day is left to give.
+    if (TestNextDayForReward::IsFake() && DailyRewardTrack::Offerable(DailyRewardTrack::CountDay(prefs))) {
+        engine::Log::Warning("TestNextDayForReward.Instance.isFake = True");
+        _canShow = true;
+    }
     if (!_canShow) return;
     engine::Log::Info("canShow = True");
     StartRoutine(IeWaitToShow(*this));

@@ -3,7 +3,9 @@
 // scene loads), so the decision to show is taken once per application run, when it starts.
 //
 // Rules:
-// - Start: isShowDaily = false; the decision is DailyRewardTrack::Decide. When offered, "canShow = True" is logged and every
+// - Start: isShowDaily = false; the decision is DailyRewardTrack::Decide, or offered anyway while
+//   the developer's fake-next-day switch is on and a day is left (TestNextDayForReward::IsFake,
+//   logged as a warning). When offered, "canShow = True" is logged and every
 //   0.5 s it tests whether the game is free: a game scene with its popup owner and the 14-day panel,
 //   no popup or dim panel up, the tutorial done and no tutorial step showing. Then isShowDaily =
 //   true and the panel shows, once; it keeps testing for as long as the run lasts.

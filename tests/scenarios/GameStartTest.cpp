@@ -66,6 +66,8 @@ TEST_F(GameStartTest, TheLoaderBringsUpTheTitleAndOnePlayTapTheGame) {
 
 TEST_F(GameStartTest, TheTreeTabOpensItsPanelInTheGameScene) {
     EnterGame();
+    testing_support::TapAt(test, 0, 300);  // the guided run's welcome; its next step points at the tree tab
+    test.StepSeconds(0.5);
     ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TabBar/TreeButton"));
     test.StepSeconds(0.6);
     ASSERT_NE(Tab::instance.Get(), nullptr);

@@ -1,7 +1,7 @@
 // The real program from a fresh save, headless, under a replay: the tree tab offers the first
 // species, its plant button closes the tab and offers the empty slots, a tapped slot takes the tree,
-// its countdown runs out, and a tap on the grown tree earns coins, after which the tab's row offers
-// the upgrade in place of the plant button.
+// its countdown runs out, and taps on the grown tree earn coins; once the guided run's gift is
+// collected the tab's row offers the upgrade in place of the plant button.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,8 @@ TEST(PlantFirstTreeProgramTest, TheFirstTreeIsPlantedFromTheTabIntoAnOfferedSlot
     std::ofstream(folder / "play.replay") << "wait 4\n"
                                           << "tap Canvas/PlayButton\n"
                                           << "wait 6\n"
+                                          << "tap-at 540 960\n"  // the guided run's welcome
+                                          << "wait 1\n"
                                           << "screenshot " << shot("board.png") << "\n"
                                           << "tap Canvas/Hud/TabBar/TreeButton\n"
                                           << "wait 1\n"
@@ -54,8 +56,10 @@ TEST(PlantFirstTreeProgramTest, TheFirstTreeIsPlantedFromTheTabIntoAnOfferedSlot
                                           << "screenshot " << shot("planting.png") << "\n"
                                           << "wait 5\n"
                                           << "screenshot " << shot("grown.png") << "\n"
-                                          << "tap-at 135 560\n"
-                                          << "wait 0.5\n"
+                                          << "tap-at 135 600\nwait 0.2\ntap-at 135 600\nwait 0.2\ntap-at 135 600\nwait 0.2\n"
+                                          << "tap-at 135 600\nwait 0.2\ntap-at 135 600\nwait 1\n"
+                                          << "tap Canvas/Tutorial/TapToContinueAfterGetMoreTokens/Reward/Frame/CollectButton\n"
+                                          << "wait 3\n"
                                           << "tap Canvas/Hud/TabBar/TreeButton\n"
                                           << "wait 1\n"
                                           << "screenshot " << shot("tab-after.png") << "\n"

@@ -153,6 +153,7 @@ CountingStep& PlantStepShowing(TabTest& t) {
 
 TEST_F(TabTest, ASlidInPanelStartsItsTutorialStepWhenTheSlideEnds) {
     Build(/*tutorialDone=*/false);
+    test.Step();  // the sequencer restores its stored step a frame after it starts
     CountingStep& step = PlantStepShowing(*this);
     tab->OnClick(Tab::TabState::Tree);
     test.StepSeconds(0.4);

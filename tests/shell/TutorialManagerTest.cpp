@@ -104,7 +104,7 @@ TEST_F(TutorialManagerTest, AFirstStartShowsTheFirstStep) {
     EXPECT_TRUE(TutorialManager::instance.Is(&manager));
     EXPECT_EQ(manager.CurrentTutorialType(), TutorialType::TapToContinue);
     EXPECT_TRUE(manager.TutorialShow());
-    test.Step();
+    test.Step(2);
     EXPECT_EQ(Step(TutorialType::TapToContinue).activations, 1);
     EXPECT_TRUE(Step(TutorialType::TapToContinue).gameObject().activeSelf());
     EXPECT_EQ(Stored(TutorialManager::Current_Tutorial_Key), 0);
@@ -114,14 +114,14 @@ TEST_F(TutorialManagerTest, AFirstStartShowsTheFirstStep) {
 TEST_F(TutorialManagerTest, AStepThatMustNotBeReshownStaysHidden) {
     TutorialManager& manager = Make();
     Step(TutorialType::TapToContinue).activateWhenInit = false;
-    test.Step();
+    test.Step(2);
     EXPECT_EQ(Step(TutorialType::TapToContinue).activations, 0);
     EXPECT_TRUE(manager.TutorialShow());
 }
 
 TEST_F(TutorialManagerTest, TheChainStoresItsStateAtEveryStep) {
     TutorialManager& manager = Make();
-    test.Step();
+    test.Step(2);
     manager.CompletedCurrentStep();
     FakeStep& first = Step(TutorialType::TapToContinue);
     EXPECT_EQ(first.deactivations, 1);
@@ -146,7 +146,7 @@ TEST_F(TutorialManagerTest, ARestartBetweenStepsShowsNothingUnlessAWaitingFlagIs
     test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
     test.prefs().SetInt(TutorialManager::Current_Tutorial_Key, static_cast<int>(TutorialType::None));
     Make();
-    test.Step();
+    test.Step(2);
     for (FakeStep* step : steps) EXPECT_EQ(step->activations, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(TutorialManagerTest, TheSpecialPlantWaitingFlagStartsItsStep) {
     test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
     TutorialManager::SetWaittingToShowTapToOpenSpecialPlant(true);
     TutorialManager& manager = Make();
-    test.Step();
+    test.Step(2);
     EXPECT_EQ(Step(TutorialType::TapToOpenSpecialPlantMenu).activations, 1);
     EXPECT_EQ(manager.CurrentTutorialType(), TutorialType::TapToOpenSpecialPlantMenu);
 }
@@ -162,7 +162,7 @@ TEST_F(TutorialManagerTest, TheSpecialPlantWaitingFlagStartsItsStep) {
 TEST_F(TutorialManagerTest, AFinishedTutorialSwitchesTheGroupOffUnlessTheBugStepMayShow) {
     test.prefs().SetInt(GameSetting::Tutorial_Done_Key, 1);
     TutorialManager& manager = Make();
-    test.Step();
+    test.Step(2);
     EXPECT_FALSE(manager.tutorialGroup->activeSelf());
 }
 
@@ -171,7 +171,7 @@ TEST_F(TutorialManagerTest, AFinishedTutorialReshowsAPendingBugStep) {
     test.prefs().SetInt(TutorialManager::Current_Tutorial_Key, static_cast<int>(TutorialType::BugTutorial));
     TutorialManager& manager = Make();
     Step(TutorialType::BugTutorial).canShow = true;
-    test.Step();
+    test.Step(2);
     EXPECT_TRUE(manager.tutorialGroup->activeSelf());
     EXPECT_EQ(Step(TutorialType::BugTutorial).activations, 1);
 }
