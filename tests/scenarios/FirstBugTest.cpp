@@ -25,6 +25,8 @@
 #include "engine/core/Core.h"
 #include "features/tutorial/BugTutorialStep.h"
 #include "framework/GameConfigManager.h"
+#include "features/powerups/PowerUpManager.h"
+#include "features/powerups/TimedPowerup.h"
 #include "framework/GameSetting.h"
 #include "shell/Popup.h"
 #include "shell/Tab.h"
@@ -140,5 +142,44 @@ TEST_F(FirstBugTest, TheFirstBugAfterTheGuidedRunIsTappedAwayThroughItsStep) {
     EXPECT_EQ(test.prefs().GetInt("Bug_Show_Key", 1), 0) << "the step shows once";
     EXPECT_DOUBLE_EQ(planted.GetOxigen(), fullIncome) << "the tree earns its full income again";
 }
+
+// Anti Bug kills the step's bug instead of the player's taps: started while the step is still on its
+// way (the board moving to the tree), the step finds no bug and ends with the HUD back; started
+// while it shows, the step moves on to its well-done note as the last tap would.
+class AntiBugFirstBugTest : public FirstBugTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AntiBugFirstBugTest, AntiBugKillingTheFirstBugNeverLeavesItsStepStuck) {
+    {
+        const bool stepShowing = GetParam();
+        PlayTheGuidedRun();
+        ASSERT_FALSE(HasFatalFailure());
+        PlantTreeView& tree = FirstTree();
+        const PlantTree& planted = *tree.PlantedTree();
+        BugTheFirstTree();
+        ASSERT_EQ(Current(), T::BugTutorial);
+        if (stepShowing) {
+            for (int i = 0; i < 40 && !Manager().IsShowing(T::BugTutorial); ++i) Play(0.1);
+            ASSERT_TRUE(Manager().IsShowing(T::BugTutorial));
+        }
+        PowerUpManager::Instance()->Get(PowerUpType::AntiBug)->Activate(false);
+        ASSERT_TRUE(GameSetting::antiBugActive);
+        Play(1.2);
+        EXPECT_FALSE(planted.bug) << "Anti Bug killed the bug";
+        if (stepShowing) {
+            ASSERT_TRUE(Manager().IsShowing(T::BugTutorial));
+            EXPECT_TRUE(Step().BugRemoved()) << "the well-done note";
+            EXPECT_TRUE(Manager().TreeButtonShow()) << "the HUD is back with the note";
+            testing_support::TapAt(test, 0, -700);
+        }
+        Play(3.0);
+        EXPECT_EQ(Current(), T::None);
+        EXPECT_TRUE(Manager().TreeButtonShow()) << "the HUD is back";
+        EXPECT_TRUE(Manager().TopBannerButtonShow());
+        EXPECT_FALSE(Step().gameObject().activeSelf()) << "no dimming over a bug that is gone";
+        EXPECT_EQ(test.prefs().GetInt("Bug_Show_Key", 1), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StepOnItsWayOrShowing, AntiBugFirstBugTest, ::testing::Bool());
 
 }  // namespace
