@@ -315,6 +315,13 @@ void TreeBugs::ActivateAntiBug(PlantTreeView& view) {
                            if (bugs == nullptr || live == nullptr) return;
                            Bug* current = bugs->LiveBug(*live);
                            if (current == nullptr || !doomed.Is(current)) return;
+                           // The bug step's own bug killed by Anti Bug moves the step on as the taps
+                           // would: the screen is not left dimmed over a bug that is gone.
+                           TutorialManager* tutorial = Tutorial();
+                           if (live->bugTutorialShowByThis && tutorial != nullptr &&
+                               tutorial->IsShowing(TutorialType::BugTutorial)) {
+                               if (TutorialStep* step = tutorial->CurrentTutorialStep()) step->NextStep();
+                           }
                            bugs->KillBug(*live);
                        }),
                        TimeToDiedBugByAntibug());

@@ -347,7 +347,10 @@ void BuildBoardBottom(GameObject& root) {
 
 void BuildBoardEffects(engine::World& world, GameObject* under) {
     RegisterBoardLooks();
+    // One register of pools per scene: a manager built earlier in this scene has not woken yet (so is
+    // not `instance`), and a second one would take the pools' lookups away from the first.
     ObjectPoolManager* pools = ObjectPoolManager::instance.Get();
+    if (pools == nullptr) pools = world.FindObjectOfType<ObjectPoolManager>(true);
     if (pools == nullptr) pools = &world.CreateObject("ObjectPoolManager").AddComponent<ObjectPoolManager>();
     pools->oxigenPrefab = {"OxigenView", BuildOxigen};
     pools->bubblePrefab = {"BubbleView", BuildBubble};

@@ -66,7 +66,9 @@ void BuildGiftBox(GameObject& root) {
 }
 
 void MakeBoxPool(GameObject& layer) {
+    // The scene's board effects may have built the manager already (not awake yet, so not `instance`).
     ObjectPoolManager* pools = ObjectPoolManager::instance.Get();
+    if (pools == nullptr) pools = layer.world().FindObjectOfType<ObjectPoolManager>(true);
     if (pools == nullptr) pools = &layer.world().CreateObject("ObjectPoolManager").AddComponent<ObjectPoolManager>();
     pools->birdFlyBoxPrefab = {"BirdFlyBox", BuildGiftBox};
     GameObject& poolObject = UiFactory::MakeObject(layer, BirdFlyManager::kPoolName);
