@@ -10,7 +10,15 @@ engine::StaticState::Registration resetInstance([] { ObjectPoolManager::instance
 
 }  // namespace
 
-void ObjectPoolManager::Awake() { instance = *this; }
+// One manager per scene: a second one would take over the instance and hide every pool the first
+// knows, so lookups would quietly find nothing. Say so loudly.
+void ObjectPoolManager::Awake() {
+    if (ObjectPoolManager* live = instance.Get(); live != nullptr && live != this) {
+        engine::Log::Error("ObjectPoolManager: a second manager woke on \"" + gameObject().name() +
+                           "\"; the pools of \"" + live->gameObject().name() + "\" are no longer found");
+    }
+    instance = *this;
+}
 
 bool ObjectPoolManager::AddNewPool(Pool& pool) {
     const std::string& name = pool.gameObject().name();
