@@ -41,7 +41,13 @@ bool AnyBoosterActive() {
 
 void BoardView::Awake() {
     instance = *this;
-    if (engine::RectTransform* own = RectOf(gameObject())) thisRectHight = own->rect().height;
+    engine::RectTransform* own = RectOf(gameObject());
+    if (own == nullptr) return;
+    thisRectHight = own->rect().height;
+    // The full size is the one the scene gave the board, which need not fill its parent: a banner
+    // hidden before any was shown then leaves the board as it is.
+    originSizeDelta = own->sizeDelta();
+    currentSizeDelta = originSizeDelta;
 }
 
 void BoardView::Start() {

@@ -21,7 +21,9 @@
 //   ResetDataWhenMove. CenterOnItem brings the row's centre 275 units above the mask's centre; an
 //   axis on which the content does not overflow the viewport does not move.
 // - Banner: "On_Admob_Show" (height in pixels, converted to canvas units on a 9:16 screen) shrinks the
-//   board by it, remembering the full size only the first time; "On_Admob_Hide" tweens it back.
+//   board by it, remembering the full size only the first time; "On_Admob_Hide" tweens it back. The
+//   full size starts as the board's size when created, so a hide with no banner shown changes nothing.
+//   Which edge moves is the board rectangle's pivot: the game scene pivots it at its top edge.
 // - UnlockedNewItem (the board model appended a row): a new row view drops in from 1000 units above
 //   the top filler's place in 0.5 s, the filler moves above it, the content grows by one row.
 // - Culling of rows outside the camera is each row's UIOptimizeHolder.

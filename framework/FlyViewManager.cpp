@@ -1,20 +1,36 @@
 #include "framework/FlyViewManager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticState.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/Ease.h"
 #include "framework/GameController.h"
 
 namespace {
 
 const engine::StaticState::Registration resetInstance([] { FlyViewManager::instance.Reset(); });
+
+// Calls `each` with every coin of the split, in leaving order (see the header for the rule).
+template <class Each>
+void ForEachCoin(double n, bool bigCoin, Each&& each) {
+    if (!std::isfinite(n) || n <= 0) return;
+    const int count = bigCoin ? FlyViewManager::kBigCoinCount : FlyViewManager::kCoinCount;
+    if (n <= count) {
+        for (int index = 0; index < n; ++index) each(FlyViewManager::Coin{index, 1.0});
+        return;
+    }
+    const double each_value = std::floor(n / count);
+    const double rest = n - each_value * count;
+    for (int index = 1; index < count; ++index) each(FlyViewManager::Coin{index, each_value});
+    each(FlyViewManager::Coin{count, each_value + rest});
+}
 
 }  // namespace
 
@@ -22,16 +38,7 @@ void FlyViewManager::Awake() { instance = *this; }
 
 std::vector<FlyViewManager::Coin> FlyViewManager::SplitCoins(double n, bool bigCoin) {
     std::vector<Coin> coins;
-    if (!std::isfinite(n) || n <= 0) return coins;
-    const int count = bigCoin ? kBigCoinCount : kCoinCount;
-    if (n <= count) {
-        for (int index = 0; index < n; ++index) coins.push_back({index, 1.0});
-        return coins;
-    }
-    const double each = std::floor(n / count);
-    const double rest = n - each * count;
-    for (int index = 1; index < count; ++index) coins.push_back({index, each});
-    coins.push_back({count, each + rest});
+    ForEachCoin(n, bigCoin, [&coins](const Coin& coin) { coins.push_back(coin); });
     return coins;
 }
 
@@ -41,15 +48,21 @@ void FlyViewManager::Collect(double n, engine::Vector3 start, bool bigCoin, Call
         n = 0;
     }
     coinFake += n;
-    const std::vector<Coin> split = SplitCoins(n, bigCoin);
-    std::vector<uint64_t> ids;
-    for (const Coin& coin : split) {
-        ids.push_back(++nextId_);
-        owed_.push_back({nextId_, coin.value, false});
-    }
-    const engine::Ref<FlyViewManager> self(*this);
-    if (!split.empty()) StartRoutine(IESpawnCoins(self, std::move(ids), start, split));
-    if (!callBack.IsEmpty()) StartRoutine(IEWaitAllLanded(self, std::move(callBack)));
+    const size_t first = owed_.size();
+    float wait = 0.0f;
+    ForEachCoin(n, bigCoin, [&](const Coin& coin) {
+        Owed owed;
+        owed.id = ++nextId_;
+        owed.value = coin.value;
+        owed.index = coin.index;
+        owed.wait = wait;
+        owed.start = start;
+        owed_.push_back(owed);
+        wait += kCoinStagger;
+    });
+    if (!callBack.IsEmpty()) waiters_.push_back(std::move(callBack));
+    // The first coin leaves at once.
+    if (first < owed_.size() && !Spawn(owed_[first])) Land(first);
 }
 
 void FlyViewManager::CollectInCenter(double n, bool bigCoin, Callback<> callBack) {
@@ -67,79 +80,126 @@ double FlyViewManager::ValueOwed() const {
     return sum;
 }
 
-engine::Routine FlyViewManager::IESpawnCoins(engine::Ref<FlyViewManager> self, std::vector<uint64_t> coins,
-                                             engine::Vector3 start, std::vector<Coin> split) {
-    for (size_t i = 0; i < split.size(); ++i) {
-        if (i > 0) co_await engine::WaitForSeconds(kCoinStagger);
-        self->SpawnCoin(coins[i], split[i], start);
+void FlyViewManager::Update() {
+    const float dt = engine::Time::DeltaTime();
+    for (size_t i = 0; i < owed_.size();) {
+        if (Advance(owed_[i], dt)) {
+            Land(i);
+        } else {
+            ++i;
+        }
     }
+    StepPulse(dt);
+    RunWaitersOnceAllLanded();
 }
 
-engine::Routine FlyViewManager::IEWaitAllLanded(engine::Ref<FlyViewManager> self, Callback<> callBack) {
-    co_await engine::WaitUntil([self] { return self && self->owed_.empty(); });
-    callBack();
-}
-
-void FlyViewManager::SpawnCoin(uint64_t id, const Coin& coin, engine::Vector3 start) {
-    if (!flyObj.IsValid()) {
-        // Without a coin to show, the coin lands at once so its value is not lost.
-        Land(id, {});
-        return;
+bool FlyViewManager::Advance(Owed& owed, float dt) {
+    if (owed.stage == Stage::Waiting) {
+        owed.wait -= dt;
+        return owed.wait <= 0.0f && !Spawn(owed);
     }
-    engine::GameObject& made = world().Instantiate(flyObj, &gameObject());
-    ObjFly* fly = made.GetComponent<ObjFly>();
-    if (fly == nullptr) fly = &made.AddComponent<ObjFly>();
-    if (engine::Transform* parent = flyObjParent.Get()) made.transform().SetParent(parent, true);
-    made.transform().SetPosition(start);
-    const engine::Vector3 local = made.transform().localPosition();
-    made.transform().SetLocalPosition({local.x, local.y, 0});
-    made.transform().SetLocalScale(engine::Vector3::One());
-    const engine::Ref<ObjFly> ref(*fly);
-    listFlyObj.push_back(ref);
-
-    const engine::Vector3 scatter{start.x + engine::Random::Range(-1.0f, 1.0f), start.y + engine::Random::Range(-1.0f, 1.0f),
-                                  start.z};
-    fly->FlySlowDownTo(scatter, kScatterSeconds);
-    StartRoutine(IEFlyCoin(engine::Ref<FlyViewManager>(*this), ref, id, coin.index));
-}
-
-engine::Routine FlyViewManager::IEFlyCoin(engine::Ref<FlyViewManager> self, engine::Ref<ObjFly> coin, uint64_t id, int index) {
-    co_await engine::WaitForSeconds(kScatterSeconds);
-    ObjFly* fly = coin.Get();
-    if (fly == nullptr) co_return;
-    Callback<> landed(*self, [self, coin, id] { self->Land(id, coin); });
-    if (engine::Transform* target = self->targetTrans.Get()) {
-        fly->FlyTo(*target, kFlySeconds, std::move(landed), index);
+    ObjFly* coin = owed.coin.Get();
+    if (coin == nullptr) return true;  // its object went with its parent: it pays now
+    const bool arrived = owed.path.Step(dt);
+    coin->SetPosition(owed.path.position());
+    if (!arrived) return false;
+    if (owed.stage == Stage::Home) return true;
+    owed.stage = Stage::Home;
+    if (engine::Transform* target = targetTrans.Get()) {
+        owed.path = FlyPath::ToTarget(coin->Position(), target, kFlySeconds, owed.index);
     } else {
-        fly->FlyTo(fly->transform().position(), kFlySeconds, std::move(landed));
+        owed.path = FlyPath::ToPoint(coin->Position(), coin->Position(), kFlySeconds);
     }
+    return false;
 }
 
-FlyViewManager::Owed* FlyViewManager::FindOwed(uint64_t id) {
-    const auto found = std::find_if(owed_.begin(), owed_.end(), [id](const Owed& coin) { return coin.id == id; });
-    return found == owed_.end() ? nullptr : &*found;
+bool FlyViewManager::Spawn(Owed& owed) {
+    ObjFly* coin = TakeCoin();
+    if (coin == nullptr) return false;  // without a coin to show, it lands at once so its value is not lost
+    engine::Transform& placed = coin->transform();
+    if (engine::Transform* parent = flyObjParent.Get(); parent != nullptr && placed.parent() != parent) {
+        placed.SetParent(parent, true);
+    }
+    placed.SetPosition(owed.start);
+    const engine::Vector3 local = placed.localPosition();
+    placed.SetLocalPosition({local.x, local.y, 0});
+    placed.SetLocalScale(engine::Vector3::One());
+    coin->gameObject().SetActive(true);
+    owed.coin = *coin;
+    owed.stage = Stage::Scatter;
+    listFlyObj.push_back(owed.coin);
+    const engine::Vector2 scatter{owed.start.x + engine::Random::Range(-1.0f, 1.0f),
+                                  owed.start.y + engine::Random::Range(-1.0f, 1.0f)};
+    owed.path = FlyPath::ToPoint(coin->Position(), scatter, kScatterSeconds);
+    return true;
 }
 
-void FlyViewManager::Land(uint64_t id, engine::Ref<ObjFly> coin) {
-    Owed* owed = FindOwed(id);
-    if (owed != nullptr) {
-        coinFake -= owed->value;
-        if (!owed->paid) Credit(owed->value);
-        owed_.erase(owed_.begin() + (owed - owed_.data()));
-    }
+void FlyViewManager::Land(size_t at) {
+    const Owed owed = owed_[at];
+    owed_.erase(owed_.begin() + static_cast<std::ptrdiff_t>(at));
+    coinFake -= owed.value;
+    if (!owed.paid) Credit(owed.value);
     PulseCounter();
-    std::erase_if(listFlyObj, [&coin](const engine::Ref<ObjFly>& flying) { return !flying || flying == coin; });
-    if (ObjFly* landed = coin.Get()) world().Destroy(landed->gameObject());
+    std::erase_if(listFlyObj, [&owed](const engine::Ref<ObjFly>& flying) { return !flying || flying == owed.coin; });
+    if (ObjFly* coin = owed.coin.Get()) ReturnCoin(*coin);
+}
+
+ObjFly* FlyViewManager::TakeCoin() {
+    while (!idle_.empty()) {
+        const engine::Ref<ObjFly> pooled = idle_.back();
+        idle_.pop_back();
+        if (ObjFly* coin = pooled.Get()) return coin;
+    }
+    if (!flyObj.IsValid()) return nullptr;
+    engine::GameObject& made = world().Instantiate(flyObj, &gameObject());
+    ObjFly* coin = made.GetComponent<ObjFly>();
+    return coin != nullptr ? coin : &made.AddComponent<ObjFly>();
+}
+
+void FlyViewManager::ReturnCoin(ObjFly& coin) {
+    coin.gameObject().SetActive(false);
+    idle_.push_back(coin);
 }
 
 void FlyViewManager::PulseCounter() {
     engine::Text* text = storeSth.Get();
     if (text == nullptr) return;
-    pulse_.Kill();
-    engine::Transform& counter = text->transform();
-    pulse_ = engine::Tweens::Sequence(counter)
-                 .Append(engine::Tweens::Scale(counter, kPulseScale, kPulseSeconds))
-                 .Append(engine::Tweens::Scale(counter, 1.0f, kPulseSeconds));
+    pulsed_ = text->transform();
+    pulseFrom_ = text->transform().localScale();
+    pulseTime_ = 0.0f;
+}
+
+// The counter scales to kPulseScale and back, each half over kPulseSeconds with the tweens' OutQuad.
+void FlyViewManager::StepPulse(float dt) {
+    if (pulseTime_ < 0.0f) return;
+    engine::Transform* counter = pulsed_.Get();
+    if (counter == nullptr) {
+        pulseTime_ = -1.0f;
+        return;
+    }
+    pulseTime_ += dt;
+    const engine::Vector3 peak = engine::Vector3::One() * kPulseScale;
+    if (pulseTime_ < kPulseSeconds) {
+        const float e = engine::EaseValue(engine::Ease::OutQuad, pulseTime_ / kPulseSeconds);
+        counter->SetLocalScale(pulseFrom_ + (peak - pulseFrom_) * e);
+    } else if (pulseTime_ < 2.0f * kPulseSeconds) {
+        const float e = engine::EaseValue(engine::Ease::OutQuad, (pulseTime_ - kPulseSeconds) / kPulseSeconds);
+        counter->SetLocalScale(peak + (engine::Vector3::One() - peak) * e);
+    } else {
+        counter->SetLocalScale(engine::Vector3::One());
+        pulseTime_ = -1.0f;
+    }
+}
+
+void FlyViewManager::RunWaitersOnceAllLanded() {
+    if (!owed_.empty() || waiters_.empty()) return;
+    runningWaiters_.swap(waiters_);  // a callback may start a new collection with its own callback
+    const engine::Ref<FlyViewManager> self(*this);
+    for (const Callback<>& callBack : runningWaiters_) {
+        callBack();
+        if (!self) return;
+    }
+    runningWaiters_.clear();
 }
 
 void FlyViewManager::Credit(double value) const {
@@ -172,5 +232,12 @@ void FlyViewManager::OnApplicationQuit() { PayEverythingOwed(true); }
 
 void FlyViewManager::OnDestroy() {
     PayEverythingOwed(true);
+    // Coins living under another parent go with the manager.
+    for (const Owed& owed : owed_) {
+        if (ObjFly* coin = owed.coin.Get()) world().Destroy(coin->gameObject());
+    }
+    for (const engine::Ref<ObjFly>& pooled : idle_) {
+        if (ObjFly* coin = pooled.Get()) world().Destroy(coin->gameObject());
+    }
     if (instance.Is(this)) instance.Reset();
 }

@@ -16,12 +16,13 @@
 // - n > count: g = floor(n / count), rest = n - g * count; indices 1 .. count-1 are worth g and the
 //   last, index count, g + rest, so the coins add up to n exactly (25 -> 9 x 2 + 7).
 // - 0 (or a negative or non-finite amount, logged) flies nothing.
-// Coins leave at once and then one every 0.03 s of game time. Each coin: made from `flyObj` under
-// the manager, moved under `flyObjParent` keeping its place, put at the start with local z 0 and
+// Coins leave at once and then one every 0.03 s of game time. Each coin: taken from the pool (made
+// from `flyObj` under the manager the first time), moved under `flyObjParent` keeping its place, put at the start with local z 0 and
 // scale one; it scatters to start + (x, y) with x, y uniform in [-1, 1] world units over 0.5 s,
 // then flies to the target along the curve (ObjFly) over 0.5 s with its index. On arrival: coinFake
 // falls by its value, the wallet is credited with it, the counter text scales to 1.2 and back in
-// 0.25 s + 0.25 s, and the coin is destroyed.
+// 0.25 s + 0.25 s (OutQuad), and the coin is switched off and goes back to the pool. The manager
+// going destroys its pooled coins and those still flying, wherever they are parented.
 // The callback runs once no coin of any collection is in flight any more (checked each frame, so
 // an overlapping collection's coins hold it back), and not at all if the manager goes first.
 //
@@ -30,8 +31,13 @@
 //   the store and save it; those coins still fly to the counter but credit nothing when they land;
 // - when the manager is destroyed (the scene torn down) the coins still owed are credited the same
 //   way before they go;
-// - a coin whose target has gone lands where the target was last seen and still pays.
+// - a coin whose target has gone lands where the target was last seen and still pays;
+// - a coin whose object is gone before it lands (its parent destroyed) pays at once.
 // Without a wallet (no GameController) the value is logged as lost rather than silently dropped.
+//
+// Once warm a flight makes no heap allocations: the coins come from the manager's own pool (landed
+// coins are switched off and reused, never destroyed), one Update drives every coin in flight, the
+// counter pulse and the waiting callbacks, and the records live in vectors that keep their capacity.
 
 #include <vector>
 
@@ -39,11 +45,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Text.h"
 #include "framework/Callback.h"
+#include "framework/FlyPath.h"
 #include "framework/ObjFly.h"
 
 class FlyViewManager : public engine::Component {
@@ -91,31 +96,50 @@ public:
     void PayOwedNow() { PayEverythingOwed(true); }
 
     void Awake() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
+    enum class Stage : uint8_t {
+        Waiting,  // not left yet: `wait` seconds to go
+        Scatter,  // springing out around the start
+        Home,     // on the curve into the counter
+    };
     // One coin's worth, from its split to its landing.
     struct Owed {
         uint64_t id = 0;
         double value = 0;
         bool paid = false;
+        int index = 0;
+        Stage stage = Stage::Waiting;
+        float wait = 0.0f;
+        engine::Vector3 start;
+        FlyPath path;
+        engine::Ref<ObjFly> coin;
     };
 
-    static engine::Routine IESpawnCoins(engine::Ref<FlyViewManager> self, std::vector<uint64_t> coins, engine::Vector3 start,
-                                        std::vector<Coin> split);
-    static engine::Routine IEWaitAllLanded(engine::Ref<FlyViewManager> self, Callback<> callBack);
-    static engine::Routine IEFlyCoin(engine::Ref<FlyViewManager> self, engine::Ref<ObjFly> coin, uint64_t id, int index);
-    void SpawnCoin(uint64_t id, const Coin& coin, engine::Vector3 start);
-    void Land(uint64_t id, engine::Ref<ObjFly> coin);
+    // Moves one coin on by dt; true once it has landed (or can no longer fly).
+    bool Advance(Owed& owed, float dt);
+    // Takes a coin from the pool and sends it scattering; false when there is no coin to show.
+    bool Spawn(Owed& owed);
+    void Land(size_t at);
+    ObjFly* TakeCoin();
+    void ReturnCoin(ObjFly& coin);
     void PulseCounter();
-    Owed* FindOwed(uint64_t id);
+    void StepPulse(float dt);
+    void RunWaitersOnceAllLanded();
     // Credits every coin not yet paid, writes the balance and saves the store.
     void PayEverythingOwed(bool save);
     void Credit(double value) const;
 
     std::vector<Owed> owed_;
-    engine::SequenceHandle pulse_;
+    std::vector<engine::Ref<ObjFly>> idle_;     // landed coins, switched off, to reuse
+    std::vector<Callback<>> waiters_;           // run once nothing is in flight
+    std::vector<Callback<>> runningWaiters_;    // the batch being run (its capacity is kept)
+    engine::Ref<engine::Transform> pulsed_;     // the counter being pulsed
+    engine::Vector3 pulseFrom_;
+    float pulseTime_ = -1.0f;                   // < 0: no pulse
     uint64_t nextId_ = 0;
 };

@@ -48,11 +48,9 @@ std::optional<UnreadableBalance> FindUnreadableBalance(const engine::Preferences
     const char* key = GameSetting::Key_Money;
     if (!prefs.HasKey(key)) return std::nullopt;
     // A key of another type reads as the default, whichever default is asked for.
-    const bool isText = prefs.GetString(key, "a") != "a" || prefs.GetString(key, "b") != "b";
-    if (isText) {
-        const std::string text = prefs.GetString(key);
-        if (engine::NumberText::ParseDoubleTolerant(text)) return std::nullopt;
-        return UnreadableBalance{text, "the text \"" + text + "\" is not a number"};
+    if (const std::string* text = prefs.PeekString(key)) {
+        if (engine::NumberText::ParseDoubleTolerant(*text)) return std::nullopt;
+        return UnreadableBalance{*text, "the text \"" + *text + "\" is not a number"};
     }
     const bool isInt = prefs.GetInt(key, 1) != 1 || prefs.GetInt(key, 2) != 2;
     if (isInt) return UnreadableBalance{std::to_string(prefs.GetInt(key)), "it is stored as an integer, not as text"};
@@ -86,7 +84,10 @@ void GameSetting::SetCoin(double coin) {
         prefs->SetString(asideKey, bad->text);
         engine::Log::Error(std::string("GameSetting: the unreadable ") + Key_Money + " is kept under " + asideKey);
     }
-    prefs->SetString(Key_Money, engine::NumberText::FormatGeneral15(coin));
+    // Written every few seconds: the text is formatted into one buffer kept for the run.
+    static std::string balanceText;
+    engine::NumberText::FormatGeneral15Into(coin, balanceText);
+    prefs->SetString(Key_Money, balanceText);
 }
 
 int GameSetting::GetInt(const char* key, int defaultValue) {

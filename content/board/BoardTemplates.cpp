@@ -377,13 +377,17 @@ void BuildBoardEffects(engine::World& world, GameObject* under) {
     UiFactory::MakeObject(layer, "TreeBugs").AddComponent<TreeBugs>();
 }
 
-BoardView& BuildBoardView(GameObject& canvas) {
+BoardView& BuildBoardView(GameObject& canvas, float topInset, float bottomInset) {
     RegisterBoardLooks();
     // The rows cover the board; its own graphic only catches the drags that scroll it.
     GameObject& boardObject = UiFactory::MakeRaycastReceiver(canvas, "Board", {1080, 1920}).gameObject();
     auto* rect = boardObject.GetComponent<engine::RectTransform>();
     UiFactory::Stretch(*rect);
-    rect->SetOffsetMax({0, -kHudHeight + 30});
+    // Pivoted at its top edge: a banner shortens the board from below, by as much as it lifts the tab
+    // bar, and the top stays under the HUD.
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetOffsetMax({0, -topInset});
+    rect->SetOffsetMin({0, bottomInset});
     boardObject.AddComponent<engine::RectMask>();
     auto& scroll = boardObject.AddComponent<engine::ScrollRect>();
     GameObject& contentObject = UiFactory::MakeObject(boardObject, "Content", {1080, 0});

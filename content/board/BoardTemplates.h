@@ -25,8 +25,9 @@ void BuildBoardBottom(engine::GameObject& root);
 // `under` (the board's canvas, right after the board view) they draw over the board but under what
 // the canvas adds later (HUD, tab panels); without it, on a canvas of their own over everything.
 void BuildBoardEffects(engine::World& world, engine::GameObject* under = nullptr);
-// The scrolling board under `canvas`, below the HUD's bar.
-BoardView& BuildBoardView(engine::GameObject& canvas);
+// The scrolling board under `canvas`, from `topInset` below the canvas's top edge (under the HUD's
+// bar) down to `bottomInset` above its bottom edge (the game scene's tab bar stands there).
+BoardView& BuildBoardView(engine::GameObject& canvas, float topInset = kHudHeight - 30.0f, float bottomInset = 0.0f);
 // The HUD's top bar: the coin counter and the level bar.
 void BuildBoardHud(engine::GameObject& canvas);
 

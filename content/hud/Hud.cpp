@@ -32,8 +32,6 @@ using engine::RectTransform;
 using engine::UiFactory;
 using engine::Vector2;
 
-constexpr float kBannerHeight = 176.0f;
-constexpr float kTabBarHeight = 236.0f;
 constexpr float kPanelHeight = 1140.0f;
 
 RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
@@ -168,9 +166,9 @@ TabButtonClick& BuildTabButton(GameObject& bar, Tab& tab, const TabLook& look, f
 
 void BuildTopBanner(GameObject& canvas, Menu& menu) {
     RegisterHudSprites();
-    Image& banner = Picture(canvas, "TopBanner", kBannerSprite, {1080 + 40, kBannerHeight + 40}, {}, true);
+    Image& banner = Picture(canvas, "TopBanner", kBannerSprite, {1080 + 40, kTopBannerHeight + 40}, {}, true);
     banner.SetRaycastTarget(true);  // taps on the banner do not reach the board
-    AnchorToEdge(banner.gameObject(), true, -kBannerHeight / 2 + 14);
+    AnchorToEdge(banner.gameObject(), true, kTopBannerHeight / 2 - kTopBannerReach);
     BuildCoinCounter(banner.gameObject(), menu);
     BuildLevelBar(banner.gameObject());
     engine::Button& move = RoundIconButton(banner.gameObject(), "MoveTreeButton", kMoveIconSprite, {300, 4});

@@ -17,6 +17,12 @@ class Tab;
 
 namespace content::hud {
 
+// The top banner's bar and how far down from the canvas's top edge its lower edge reaches, and the
+// tab bar's height over the canvas's bottom edge: the board fills what lies between the two.
+inline constexpr float kTopBannerHeight = 176.0f;
+inline constexpr float kTopBannerReach = kTopBannerHeight - 14.0f;
+inline constexpr float kTabBarHeight = 236.0f;
+
 // The banner under `canvas`; fills the menu's banner fields.
 void BuildTopBanner(engine::GameObject& canvas, Menu& menu);
 // The tab bar under `canvas`, its Tab, and the badges into `badges`.

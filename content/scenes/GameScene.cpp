@@ -73,9 +73,10 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::UiFactory;
 
-// The board's scroll view fills the screen under the HUD; the shell reaches it through its links.
+// The board's scroll view fills the screen between the HUD and the tab bar; the shell reaches it
+// through its links.
 BoardView& BuildBoard(engine::World& world, GameObject& canvas) {
-    BoardView& view = board::BuildBoardView(canvas);
+    BoardView& view = board::BuildBoardView(canvas, hud::kTopBannerReach, hud::kTabBarHeight);
     board::BuildBoardEffects(world, &canvas);  // floating amounts stay under the HUD and open tabs
     GameSceneLinks& links = GameSceneLinks::Get();
     auto onBoard = [](void (BoardView::*operation)()) {

@@ -99,7 +99,13 @@ bool ReplayRunner::FindTarget(const ReplayStep& step, Vector2& screenPoint) {
         Fail(step, (object == nullptr ? "no object at " : "the object is not active: ") + step.text);
         return false;
     }
-    screenPoint = ScreenCentreOf(*object, world_.GetSystem<DrawSystem>().camera());
+    const Camera& camera = world_.GetSystem<DrawSystem>().camera();
+    const std::optional<Vector2> shown = ShownScreenCentreOf(*object, camera);
+    if (!shown) {
+        Fail(step, "the object is out of view: " + step.text);
+        return false;
+    }
+    screenPoint = *shown;
     return true;
 }
 

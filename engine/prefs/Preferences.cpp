@@ -57,7 +57,29 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
 void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+const std::string* Preferences::PeekString(const std::string& key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    const auto found = values_.find(key);
+    std::string* held = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (held == nullptr) {
+        Set(key, value);
+        return;
+    }
+    if (*held == value) return;
+    held->assign(value);
+    const auto staged = pending_.writes.find(key);
+    if (staged != pending_.writes.end() && staged->second.has_value()) {
+        if (std::string* text = std::get_if<std::string>(&*staged->second)) {
+            text->assign(value);
+            return;
+        }
+    }
+    pending_.writes.insert_or_assign(key, PrefValue(value));
+}
 
 void Preferences::Set(const std::string& key, PrefValue value) {
     auto found = values_.find(key);

@@ -18,6 +18,8 @@
 // - A file that opens but is not a valid store is moved aside (renamed to "<path>.broken-<UTC yyyyMMddHHmmss>", never deleted) with an error log line, and a new one is started.
 // - A file that cannot be opened (no permission, a folder in its place, held by another process) is left untouched and OpenFile fails: playing on without it would lose the player's progress.
 // - OpenFile creates missing parent folders.
+// - Rewriting a text key that already holds text reuses the room of the old value (no heap work for
+//   a value that changes often, like the coin balance), with the same durability as any write.
 // - Nothing throws; every failure is an error log line.
 
 #include "engine/prefs/PrefsStore.h"
@@ -43,6 +45,9 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // The text stored under key without copying it, or nullptr when key holds no text. Valid until
+    // the next change to the store.
+    const std::string* PeekString(const std::string& key) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);

@@ -162,33 +162,48 @@ std::string NumberText::FormatExponent(double value, int decimals, const Culture
 }
 
 std::string NumberText::FormatGeneral15(double value, const Culture& culture) {
-    if (!std::isfinite(value)) return NonFiniteText(value, culture);
+    std::string text;
+    FormatGeneral15Into(value, text, culture);
+    return text;
+}
+
+void NumberText::FormatGeneral15Into(double value, std::string& out, const Culture& culture) {
+    out.clear();
+    if (!std::isfinite(value)) {
+        out += NonFiniteText(value, culture);
+        return;
+    }
     Decimal number = ExactDecimal(std::fabs(value));
     RoundToDigits(number, 15);
 
-    std::string text = SignPrefix(value, culture);
-    if (number.Size() == 0) return text + '0';
+    if (std::signbit(value)) out += culture.negativeSign;
+    if (number.Size() == 0) {
+        out += '0';
+        return;
+    }
     const int exponent = number.pointPos - 1;
     if (exponent < -4 || exponent > 14) {
-        text += number.DigitAt(0);
+        out += number.DigitAt(0);
         if (number.Size() > 1) {
-            text += culture.decimalSeparator;
-            text += number.digits().substr(1);
+            out += culture.decimalSeparator;
+            out += number.digits().substr(1);
         }
-        return text + 'E' + ExponentText(exponent, 2, culture);
+        out += 'E';
+        out += ExponentText(exponent, 2, culture);
+        return;
     }
     if (number.pointPos <= 0) {
-        text += '0' + culture.decimalSeparator;
-        text.append(static_cast<size_t>(-number.pointPos), '0');
-        text += number.digits();
-        return text;
+        out += '0';
+        out += culture.decimalSeparator;
+        out.append(static_cast<size_t>(-number.pointPos), '0');
+        out += number.digits();
+        return;
     }
-    for (int i = 0; i < number.pointPos; ++i) text += number.DigitAt(i);
+    for (int i = 0; i < number.pointPos; ++i) out += number.DigitAt(i);
     if (number.Size() > number.pointPos) {
-        text += culture.decimalSeparator;
-        text += number.digits().substr(static_cast<size_t>(number.pointPos));
+        out += culture.decimalSeparator;
+        out += number.digits().substr(static_cast<size_t>(number.pointPos));
     }
-    return text;
 }
 
 std::string NumberText::FormatPadded(long long value, int digits, const Culture& culture) {
@@ -310,20 +325,32 @@ std::optional<double> NumberText::ParseDoubleTolerant(std::string_view text,
     const std::optional<NumberParts> parts = SplitNumber(Trim(text), culture);
     if (!parts) return std::nullopt;
 
-    std::string ascii = parts->negative ? "-" : "";
-    ascii.append(parts->integerDigits.empty() ? "0" : parts->integerDigits);
-    ascii.append(".").append(parts->fractionDigits.empty() ? "0" : parts->fractionDigits);
-    if (!parts->exponentDigits.empty()) {
-        ascii.append(parts->negativeExponent ? "e-" : "e").append(parts->exponentDigits);
-    }
+    // The parts joined into the form from_chars reads ("-123.45e-6"), on the stack when it fits.
+    const std::string_view integer = parts->integerDigits.empty() ? "0" : parts->integerDigits;
+    const std::string_view fraction = parts->fractionDigits.empty() ? "0" : parts->fractionDigits;
+    const std::string_view exponentMark = parts->exponentDigits.empty() ? "" : (parts->negativeExponent ? "e-" : "e");
+    const size_t length = (parts->negative ? 1 : 0) + integer.size() + 1 + fraction.size() + exponentMark.size() +
+                          parts->exponentDigits.size();
+    std::array<char, 128> onStack;
+    std::string onHeap;
+    if (length > onStack.size()) onHeap.resize(length);
+    char* const begin = onHeap.empty() ? onStack.data() : onHeap.data();
+    char* end = begin;
+    const auto put = [&end](std::string_view piece) { end = std::copy(piece.begin(), piece.end(), end); };
+    if (parts->negative) put("-");
+    put(integer);
+    put(".");
+    put(fraction);
+    put(exponentMark);
+    put(parts->exponentDigits);
 
     double value = 0.0;
-    const auto parsed = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const auto parsed = std::from_chars(begin, end, value);
     if (parsed.ec == std::errc::result_out_of_range) {
         if (!IsTinyMagnitude(*parts)) return std::nullopt;
         return parts->negative ? -0.0 : 0.0;
     }
-    if (parsed.ec != std::errc{} || parsed.ptr != ascii.data() + ascii.size()) return std::nullopt;
+    if (parsed.ec != std::errc{} || parsed.ptr != end) return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

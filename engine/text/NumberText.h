@@ -41,6 +41,9 @@ public:
     // 999999999999999 — else "d.dddE+XX" (upper-case E, at least two exponent digits):
     // 1234.5, 1.5E+16, 1E+15, 0.0001, 1E-05, 1.23456789012346E+17.
     static std::string FormatGeneral15(double value, const Culture& culture = Culture::Current());
+    // The same text written into `out` (its old text replaced), reusing its capacity: no heap work
+    // once `out` has grown to the length, for callers that format the same value again and again.
+    static void FormatGeneral15Into(double value, std::string& out, const Culture& culture = Culture::Current());
 
     // "D<digits>": at least `digits` digits, zero padded after the sign: -5 D2 is "-05".
     static std::string FormatPadded(long long value, int digits,

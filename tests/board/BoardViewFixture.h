@@ -130,11 +130,19 @@ protected:
         pool._PoolOptions.push_back(option);
     }
 
-    // Builds the board view over the board model as it stands, and lets it start.
-    BoardView& MakeBoard() {
+    // Builds the board view over the board model as it stands, and lets it start. With `insets` (top,
+    // bottom) the board leaves room for a HUD and a tab bar and is pivoted at its top edge, as in the
+    // game scene.
+    BoardView& MakeBoard(engine::Vector2 insets = {}) {
         engine::World::BuildScope building(test.world());
         GameObject& boardObject = UiFactory::MakeObject(*canvas, "Board", {1080, 1920});
-        UiFactory::Stretch(*boardObject.GetComponent<engine::RectTransform>());
+        auto* boardRect = boardObject.GetComponent<engine::RectTransform>();
+        UiFactory::Stretch(*boardRect);
+        if (insets != engine::Vector2{}) {
+            boardRect->SetPivot({0.5f, 1.0f});
+            boardRect->SetOffsetMax({0, -insets.x});
+            boardRect->SetOffsetMin({0, insets.y});
+        }
         auto& scroll = boardObject.AddComponent<engine::ScrollRect>();
         GameObject& contentObject = UiFactory::MakeObject(boardObject, "Content", {1080, 0});
         auto* contentRect = contentObject.GetComponent<engine::RectTransform>();
@@ -152,8 +160,8 @@ protected:
         return board;
     }
 
-    BoardView& StartedBoard() {
-        BoardView& board = MakeBoard();
+    BoardView& StartedBoard(engine::Vector2 insets = {}) {
+        BoardView& board = MakeBoard(insets);
         test.Step();
         return board;
     }

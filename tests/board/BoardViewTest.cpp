@@ -293,6 +293,41 @@ TEST_F(BoardViewTest, ABannerShrinksTheBoardOnceAndItsHidingGivesTheSpaceBack) {
     EXPECT_FLOAT_EQ(rect->rect().height, full);
 }
 
+// The game scene's board: 200 units of HUD above it, a 236-unit tab bar below, pivoted at its top.
+TEST_F(BoardViewTest, TheBoardKeepsItsTopUnderTheHudAndItsRowsOnTheTabBarAroundABanner) {
+    BoardView& board = StartedBoard({200.0f, 236.0f});
+    auto* rect = board.gameObject().GetComponent<engine::RectTransform>();
+    auto* row0 = board.boardViewItems[0]->gameObject().GetComponent<engine::RectTransform>();
+    auto edges = [rect] {
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return engine::Vector2{corners[0].y, corners[1].y};  // bottom, top
+    };
+    const engine::Vector2 built = edges();
+    const float row0Built = row0->position().y;
+
+    // A game that starts with the banner hidden (the guided first run) hides it before any show.
+    EventDispacher<>::Dispatch(EventName::On_Admob_Hide);
+    test.StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(edges().x, built.x) << "the board still ends on the tab bar";
+    EXPECT_FLOAT_EQ(edges().y, built.y) << "the board still starts under the HUD";
+    EXPECT_FLOAT_EQ(row0->position().y, row0Built) << "row 0 stays above the tab bar";
+
+    const float full = rect->rect().height;
+    EventDispacher<float>::Dispatch(EventName::On_Admob_Show, 160.0f);
+    const float worldPerUnit = (built.y - built.x) / full;
+    const float lift = (full - rect->rect().height) * worldPerUnit;
+    ASSERT_GT(lift, 0.0f);
+    EXPECT_FLOAT_EQ(edges().y, built.y) << "the top stays under the HUD";
+    EXPECT_NEAR(edges().x - built.x, lift, 1e-4f) << "the bottom rises with the tab bar";
+    EXPECT_NEAR(row0->position().y - row0Built, lift, 1e-4f) << "the rows rise with it";
+
+    EventDispacher<>::Dispatch(EventName::On_Admob_Hide);
+    test.StepSeconds(0.55);
+    EXPECT_NEAR(edges().x, built.x, 1e-4f);
+    EXPECT_NEAR(edges().y, built.y, 1e-4f);
+}
+
 TEST_F(BoardViewTest, FocusingARowTwiceSnapsOnceAndAContentThatFitsDoesNotMove) {
     BoardView& board = StartedBoard();
     // Five rows and two fillers (2100 units) overflow the 1920-unit board: centring moves the content.

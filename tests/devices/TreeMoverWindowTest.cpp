@@ -19,13 +19,13 @@ namespace {
 
 using testing_support::TempFolder;
 
-// Canvas points (1080 x 1920 from the bottom-left) of the lowest open row's first three slots in the
-// game scene, before and during move-trees mode (the board grows when the tab bar leaves).
+// Three species planted in the first three slots of row 1 of the game scene (the tab's rows' plant
+// buttons are canvas points, 1080 x 1920 from the bottom-left).
 constexpr const char* kPlantThree =
     "wait 3\n"
-    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 1130\nwait 0.5\ntap-at 135 660\nwait 0.5\n"
-    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 930\nwait 0.5\ntap-at 405 660\nwait 0.5\n"
-    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 730\nwait 0.5\ntap-at 675 660\nwait 0.5\n"
+    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 1130\nwait 0.5\ntap Canvas/Board/Content/1/Slot0/PlantButton\nwait 0.5\n"
+    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 930\nwait 0.5\ntap Canvas/Board/Content/1/Slot1/PlantButton\nwait 0.5\n"
+    "tap Canvas/Hud/TabBar/TreeButton\nwait 1\ntap-at 850 730\nwait 0.5\ntap Canvas/Board/Content/1/Slot2/PlantButton\nwait 0.5\n"
     "clock +100000\nwait 2\nquit\n";
 
 void SeedPlayer(const std::filesystem::path& dataDir) {
@@ -90,7 +90,7 @@ TEST(TreeMoverWindowTest, TreesSwapAndGoIntoTheBoxWhosePanelListsThem) {
                   "wait 2\ntap Canvas/Hud/TopBanner/MoveTreeButton\nwait 1.5\n"
                   "drag Canvas/Board/Content/1/Slot0/Tree 270 0 0.5\nwait 1\n"
                   "screenshot " + moving + "\n"
-                  "drag Canvas/Board/Content/1/Slot2/Tree 255 -494 0.5\nwait 1\n"
+                  "drag Canvas/Board/Content/1/Slot2/Tree 255 -830 0.5\nwait 1\n"  // onto the box button at (930, 130)
                   "tap Canvas/Hud/BoxTreeButton\nwait 1\n"
                   "screenshot " + boxed + "\nwait 0.1\nquit\n",
                   false),

@@ -162,4 +162,47 @@ TEST_F(FlyViewManagerTest, APauseOrATeardownPaysTheCoinsInFlightOnceAndSavesThem
     EXPECT_EQ(Balance(), 165);
 }
 
+TEST_F(FlyViewManagerTest, LandedCoinsAreReusedAndCoinsWhoseObjectIsGonePayAtOnce) {
+    const auto allCoins = [this] { return fly->gameObject().GetComponentsInChildren<ObjFly>(true).size(); };
+    fly->Collect(3, {}, false, {});
+    test.StepSeconds(1.5);
+    EXPECT_EQ(Balance(), 103);
+    EXPECT_TRUE(Coins().empty());
+    EXPECT_EQ(allCoins(), 3u) << "landed coins wait switched off";
+    fly->Collect(3, {}, false, {});
+    test.StepSeconds(1.5);
+    EXPECT_EQ(Balance(), 106);
+    EXPECT_EQ(allCoins(), 3u) << "the next reward flies the same coins";
+
+    engine::GameObject& layer = engine::UiFactory::MakeObject(fly->gameObject(), "Layer");
+    fly->FlyObjParent(layer.transform());
+    int done = 0;
+    fly->Collect(25, {}, false, [&done] { ++done; });
+    test.StepSeconds(0.2);
+    test.world().Destroy(layer);
+    test.StepSeconds(1.2);
+    EXPECT_EQ(Balance(), 131) << "every coin pays, those whose object went too";
+    EXPECT_EQ(fly->CoinsInFlight(), 0u);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(FlyViewManagerTest, ACoinFliesOnItsOwnAndOnlyItsLastFlightCallsBack) {
+    engine::GameObject& made = engine::UiFactory::MakeObject(fly->gameObject(), "Loose");
+    ObjFly& coin = made.AddComponent<ObjFly>();
+    int first = 0;
+    int second = 0;
+    coin.FlyTo(engine::Vector3{5, 5, 0}, 0.5f, [&first] { ++first; });
+    test.StepSeconds(0.2);
+    const engine::Vector2 midway = coin.Position();
+    EXPECT_GT(midway.x, 0.0f);
+    EXPECT_LT(midway.x, 5.0f);
+    coin.FlyTo(counter->transform(), 0.5f, [&second] { ++second; }, 1);
+    test.StepSeconds(0.6);
+    EXPECT_EQ(first, 0) << "a new flight stops the one running";
+    EXPECT_EQ(second, 1);
+    EXPECT_FLOAT_EQ(coin.Position().x, 3.0f);
+    EXPECT_FLOAT_EQ(coin.Position().y, 8.0f);
+    EXPECT_FALSE(coin.IsFlying());
+}
+
 }  // namespace

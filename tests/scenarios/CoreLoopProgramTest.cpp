@@ -23,7 +23,7 @@ using testing_support::TempFolder;
 
 constexpr const char* kTreeButton = "Canvas/Hud/TabBar/TreeButton";
 constexpr const char* kFirstRow = "Canvas/Hud/TabBar/Container/TreePanel/Frame/Content/TreeList/Rows/TreeViewItem";
-// The lowest open board row in view (row 0 lies under the tab bar).
+// The second open board row (row 1), above the lowest.
 constexpr const char* kFirstSlot = "Canvas/Board/Content/1/Slot0";
 constexpr const char* kSecondSlot = "Canvas/Board/Content/1/Slot1";
 
@@ -111,7 +111,7 @@ TEST(CoreLoopProgramTest, AFreshGardenIsPlantedTappedUpgradedLevelledUpAndGrowsA
     const engine::Bitmap bought = load("x10-bought.png");
     ASSERT_GT(bought.width, 0);
     EXPECT_GT(DifferingIn(fullBar, levelUp, 0.15f, 0.2f, 0.85f, 0.65f), 2000) << "the level-up popup shows";
-    EXPECT_GT(DifferingIn(fullBar, secondTree, 0.27f, 0.6f, 0.48f, 0.78f), 100) << "the second slot took the new species";
+    EXPECT_GT(DifferingIn(fullBar, secondTree, 0.27f, 0.42f, 0.48f, 0.6f), 100) << "the second slot took the new species";
     // The first row: the x10 button beside the upgrade button, then the tree's bigger look and its
     // new price once bought.
     EXPECT_GT(DifferingIn(secondTree, offered, 0.5f, 0.37f, 0.66f, 0.46f), 100) << "the x10 button is offered";

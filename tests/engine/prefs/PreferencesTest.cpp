@@ -196,6 +196,29 @@ TEST_P(PreferencesTest, WritesWithoutSaveAreLostInACrash) {
     expectLastSave();
 }
 
+TEST_P(PreferencesTest, ATextRewrittenOverAndOverIsDurableOnlyAtEachSave) {
+    auto prefs = Open();
+    const std::string saved = "98765432109876543210.5";
+    prefs->SetString("balance", saved);
+    prefs->Save();
+    prefs->SetString("balance", "1");  // rewritten where the text already is, then staged again
+    prefs->SetString("balance", "12345678901234567890123");
+    ASSERT_NE(prefs->PeekString("balance"), nullptr);
+    EXPECT_EQ(*prefs->PeekString("balance"), "12345678901234567890123");
+    Restart(prefs);
+    EXPECT_EQ(prefs->GetString("balance"), saved);
+
+    prefs->SetString("balance", "2");
+    prefs->SetString("balance", "3");
+    prefs->Save();
+    prefs->SetString("balance", "4");
+    Restart(prefs);
+    EXPECT_EQ(prefs->GetString("balance"), "3");
+    prefs->SetInt("count", 1);
+    EXPECT_EQ(prefs->PeekString("count"), nullptr) << "an int is no text";
+    EXPECT_EQ(prefs->PeekString("missing"), nullptr);
+}
+
 TEST_P(PreferencesTest, DeleteAllThenWritesAndSaveLeavesOnlyThoseWrites) {
     auto prefs = Open();
     prefs->SetInt("a", 1);

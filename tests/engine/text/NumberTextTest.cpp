@@ -92,8 +92,11 @@ TEST(NumberText, General15SwitchesToScientificOutsideItsRange) {
         {5e-324, "4.94065645841247E-324"},
         {-kInf, "-Infinity"},
     };
+    std::string reused = "an older, longer text left in the buffer";
     for (const auto& c : cases) {
         EXPECT_EQ(NumberText::FormatGeneral15(c.value, kInvariant), c.expected) << c.value;
+        NumberText::FormatGeneral15Into(c.value, reused, kInvariant);
+        EXPECT_EQ(reused, c.expected) << "into a reused buffer: " << c.value;
     }
     EXPECT_EQ(NumberText::FormatGeneral15(1234.5, kComma), "1234,5");
     EXPECT_EQ(NumberText::FormatGeneral15(-1.5e-7, kComma), "-1,5E-07");

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -36,6 +37,17 @@ TEST(ScreenPointsTest, RectCentresPlainPositionsAndCanvasPointsLandWhereTheyAreD
     engine::GameObject& tree = test.world().CreateObject("Tree");
     tree.transform().SetPosition({1, -2, 0});
     ExpectNear(engine::ScreenCentreOf(tree, camera), {320, 380}, "plain transform");
+
+    // Under a mask spanning canvas y −100..100 a rect spanning 50..250 is tapped in the middle of 50..100.
+    engine::GameObject& view = testing_support::MakeRect(canvas, "View", {0, 0}, {400, 200});
+    view.AddComponent<engine::RectMask>();
+    engine::GameObject& half = testing_support::MakeRect(view, "Half", {0, 150}, {100, 200});
+    ExpectNear(engine::ScreenCentreOf(half, camera), {270, 480 + 75}, "the whole rect's centre");
+    const auto shown = engine::ShownScreenCentreOf(half, camera);
+    ASSERT_TRUE(shown.has_value());
+    ExpectNear(*shown, {270, 480 + 37.5f}, "the part inside the mask");
+    EXPECT_FALSE(engine::ShownScreenCentreOf(testing_support::MakeRect(view, "Out", {0, 300}, {100, 100}), camera));
+    ExpectNear(engine::ShownScreenCentreOf(panel, camera).value_or(Vector2{}), {370, 605}, "a rect wholly on screen");
 
     ExpectNear(engine::CanvasToScreen({0, 0}, camera), {270, 480}, "canvas centre");
     ExpectNear(engine::CanvasToScreen({-540, -960}, camera), {0, 0}, "canvas bottom-left");
