@@ -6,7 +6,7 @@
 #include "board/BoardView.h"
 #include "board/PlantManager.h"
 #include "board/Tree.h"
-#include "engine/log/Log.h"
+#include "board/TreeRowParts.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -26,40 +26,6 @@ namespace {
 constexpr const char* kLevelColour = "<color=#FFCA7E> LV.</color>";
 constexpr const char* kPerSecond = "<color=#FFCA7E>/sec</color>";
 constexpr const char* kNotYet = "Not yet";
-
-template <class C>
-void Show(C* part, bool shown) {
-    if (part != nullptr) part->gameObject().SetActive(shown);
-}
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    engine::Color colour = graphic->color();
-    colour.a = alpha;
-    graphic->SetColor(colour);
-}
-void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
-}
-void SetInteractable(engine::Button* button, bool on) {
-    if (button != nullptr) button->SetInteractable(on);
-}
-void SetButtonSprite(engine::Button* button, const engine::Sprite* sprite) {
-    if (button == nullptr) return;
-    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->SetSprite(sprite);
-}
-engine::GameObject* ObjectOf(engine::Component* part) { return part != nullptr ? &part->gameObject() : nullptr; }
-double Coins() {
-    GameController* wallet = GameController::instance.Get();
-    return wallet != nullptr ? wallet->GetCoin() : 0.0;
-}
-// This build has no vibration motor to drive, so the buzz after the upgrade sounds is only logged.
-void Vibrate(int milliseconds) {
-    if (!GameSetting::VibrationsEnable()) return;
-    engine::Log::Info("Vibrate " + std::to_string(milliseconds) + " ms");
-}
 
 }  // namespace
 
@@ -84,12 +50,12 @@ void SpecialTreeViewItem::OnDestroy() {
 
 void SpecialTreeViewItem::Init(Tree& species) {
     // A row re-bound to another species must not keep the old one's x10 offer.
-    if (tree != &species) Show(x10Button.Get(), false);
+    if (tree != &species) TreeRowParts::Show(x10Button.Get(), false);
     tree = &species;
     UpdateUI();
 }
 
-engine::GameObject* SpecialTreeViewItem::GetDescriptionText() const { return ObjectOf(descriptionlockedText.Get()); }
+engine::GameObject* SpecialTreeViewItem::GetDescriptionText() const { return TreeRowParts::ObjectOf(descriptionlockedText.Get()); }
 
 // --- drawing ------------------------------------------------------------------------------------------
 
@@ -99,26 +65,26 @@ void SpecialTreeViewItem::UpdateUI() {
     const bool unlocked = tree->Unlocked();
     DrawLooks(gift || unlocked || tree->CollectCard() > 0);
     if (gift) {
-        Show(cardIcon.Get(), false);
-        Show(descriptionlockedText.Get(), false);
-        Show(giftTreeSeedLockedText.Get(), !unlocked);
+        TreeRowParts::Show(cardIcon.Get(), false);
+        TreeRowParts::Show(descriptionlockedText.Get(), false);
+        TreeRowParts::Show(giftTreeSeedLockedText.Get(), !unlocked);
     } else {
-        Show(giftTreeSeedLockedText.Get(), false);
+        TreeRowParts::Show(giftTreeSeedLockedText.Get(), false);
         // A locked special row shows its cards and how many it needs; an unlocked one neither.
-        Show(cardIcon.Get(), !unlocked);
-        Show(descriptionlockedText.Get(), !unlocked);
+        TreeRowParts::Show(cardIcon.Get(), !unlocked);
+        TreeRowParts::Show(descriptionlockedText.Get(), !unlocked);
         if (!unlocked) {
-            SetText(descriptionlockedText.Get(),
+            TreeRowParts::SetText(descriptionlockedText.Get(),
                     "Collect <color=#FFFED7>" + std::to_string(tree->cardRequire) + "</color> pieces to unlock");
-            SetText(cardText.Get(), std::to_string(tree->CollectCard()));
+            TreeRowParts::SetText(cardText.Get(), std::to_string(tree->CollectCard()));
         }
     }
     // While planting there is no income to show, so its coin goes too (as in the tree tab).
-    Show(dpsContainer.Get(), unlocked && !tree->Plantting());
-    Show(levelText.Get(), unlocked);
+    TreeRowParts::Show(dpsContainer.Get(), unlocked && !tree->Plantting());
+    TreeRowParts::Show(levelText.Get(), unlocked);
     DrawLevelLine();
     const bool earning = unlocked && !tree->Plantting();
-    SetText(dpsText.Get(), earning ? StringExtension::ToCurrency(tree->GetCurrentEffectiveDps()) + kPerSecond : "");
+    TreeRowParts::SetText(dpsText.Get(), earning ? StringExtension::ToCurrency(tree->GetCurrentEffectiveDps()) + kPerSecond : "");
 
     if (tree->Plantting()) {
         DrawPlanting();
@@ -137,28 +103,28 @@ void SpecialTreeViewItem::DrawLooks(bool known) {
     if (engine::Image* picture = icon.Get()) {
         picture->SetSprite(known ? engine::Sprites::Find(tree->Icon(tree->CurrentLevel())) : lockedAndDontHaveCardSprite);
     }
-    SetText(nameText.Get(), known ? tree->AssetName() : "?");
+    TreeRowParts::SetText(nameText.Get(), known ? tree->AssetName() : "?");
 }
 
 void SpecialTreeViewItem::DrawLevelLine() {
     if (tree->Plantting() || !tree->Unlocked()) {
-        SetText(levelText.Get(), tree->GiftTree() ? "Seed" : "");
+        TreeRowParts::SetText(levelText.Get(), tree->GiftTree() ? "Seed" : "");
         return;
     }
     const std::string generation = std::to_string(tree->Seed());
-    SetText(levelText.Get(), generation + "/" + generation + kLevelColour + std::to_string(tree->CurrentLevel()));
+    TreeRowParts::SetText(levelText.Get(), generation + "/" + generation + kLevelColour + std::to_string(tree->CurrentLevel()));
 }
 
 // Shows one of the main actions (or none) and hides the others, the x10 offer with them.
 void SpecialTreeViewItem::ShowOnly(engine::GameObject* shown) {
-    for (engine::GameObject* part : {ObjectOf(upgradeButton.Get()), ObjectOf(watchVideoButton.Get()),
-                                     ObjectOf(plantButton.Get()), maxUpgradeObj.Get()}) {
-        Show(part, part != nullptr && part == shown);
+    for (engine::GameObject* part : {TreeRowParts::ObjectOf(upgradeButton.Get()), TreeRowParts::ObjectOf(watchVideoButton.Get()),
+                                     TreeRowParts::ObjectOf(plantButton.Get()), maxUpgradeObj.Get()}) {
+        TreeRowParts::Show(part, part != nullptr && part == shown);
     }
-    if (shown == nullptr || shown != ObjectOf(upgradeButton.Get())) Show(x10Button.Get(), false);
+    if (shown == nullptr || shown != TreeRowParts::ObjectOf(upgradeButton.Get())) TreeRowParts::Show(x10Button.Get(), false);
 }
 
-void SpecialTreeViewItem::DrawPlanting() { ShowOnly(ObjectOf(watchVideoButton.Get())); }
+void SpecialTreeViewItem::DrawPlanting() { ShowOnly(TreeRowParts::ObjectOf(watchVideoButton.Get())); }
 
 void SpecialTreeViewItem::DrawPlantable() {
     if (tree->CanUnlocked() && NotificationCenter::CanShowNotification()) {
@@ -169,33 +135,28 @@ void SpecialTreeViewItem::DrawPlantable() {
             badges->UpdateNotification(true, NotificationCenter::NotificationType::SpecialTreeNotification);
         }
     }
-    ShowOnly(ObjectOf(plantButton.Get()));
-    SetButtonSprite(plantButton.Get(), canUnlockAndPlantNewSprite);
+    ShowOnly(TreeRowParts::ObjectOf(plantButton.Get()));
+    TreeRowParts::SetButtonSprite(plantButton.Get(), canUnlockAndPlantNewSprite);
     if (PlantButton* widget = plantButtonScript.Get()) widget->UpdateSpecialTreeUI(PlantButton::SpecialPlantState::CanUnlockSpecial, "");
-    SetInteractable(plantButton.Get(), true);
+    TreeRowParts::SetInteractable(plantButton.Get(), true);
 }
 
 void SpecialTreeViewItem::DrawMaxLevel() { ShowOnly(maxUpgradeObj.Get()); }
 
 void SpecialTreeViewItem::DrawUpgradable() {
-    ShowOnly(ObjectOf(upgradeButton.Get()));
-    SetText(upgradeText.Get(), StringExtension::ToCurrency(tree->upgrader.GetCost()));
-    const bool affordable = tree->CanUpgrade(1, Coins());
-    const float alpha = affordable ? 1.0f : 0.5f;
-    SetAlpha(coinIcon.Get(), alpha);
-    SetAlpha(upgradeText.Get(), alpha);
-    SetAlpha(upgradeTittleText.Get(), alpha);
-    SetButtonSprite(upgradeButton.Get(), affordable ? canUpgradeSprite : cannotUpgradeSprite);
-    SetInteractable(upgradeButton.Get(), affordable);
+    ShowOnly(TreeRowParts::ObjectOf(upgradeButton.Get()));
+    const bool affordable = TreeRowParts::ShowUpgradePrice(
+        *tree, {coinIcon.Get(), upgradeText.Get(), upgradeTittleText.Get(), upgradeButton.Get(), canUpgradeSprite, cannotUpgradeSprite});
+    TreeRowParts::SetInteractable(upgradeButton.Get(), affordable);
 }
 
 void SpecialTreeViewItem::DrawCardsMissing() {
-    ShowOnly(ObjectOf(plantButton.Get()));
+    ShowOnly(TreeRowParts::ObjectOf(plantButton.Get()));
     if (PlantButton* widget = plantButtonScript.Get()) {
         widget->UpdateSpecialTreeUI(PlantButton::SpecialPlantState::NotCollectedEnoughCard, kNotYet);
     }
-    SetButtonSprite(plantButton.Get(), canNotUnlockAndPlantNewSprite);
-    SetInteractable(plantButton.Get(), false);
+    TreeRowParts::SetButtonSprite(plantButton.Get(), canNotUnlockAndPlantNewSprite);
+    TreeRowParts::SetInteractable(plantButton.Get(), false);
 }
 
 void SpecialTreeViewItem::OnCoinChanged(const double& coin) {
@@ -208,14 +169,7 @@ void SpecialTreeViewItem::OnCoinChanged(const double& coin) {
 
 void SpecialTreeViewItem::CheckX10() {
     if (tree == nullptr || !tree->Unlocked() || tree->Plantting()) return;
-    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(Coins());
-    const bool lastTen = tree->CurrentLevel() >= tree->MaxLevel() - 10;
-    const int levels = lastTen ? affordable : 10;
-    const bool shown = lastTen ? affordable >= 2 : affordable >= 10;
-    Show(x10Button.Get(), shown);
-    if (!shown) return;
-    SetText(upgradeMultiText.Get(), StringExtension::ToCurrency(tree->upgrader.GetTotalCost(levels)));
-    SetText(upgradeMultiTittle.Get(), "x" + std::to_string(levels));
+    TreeRowParts::ShowX10(*tree, x10Button.Get(), upgradeMultiText.Get(), upgradeMultiTittle.Get());
 }
 
 // --- actions ------------------------------------------------------------------------------------------
@@ -227,14 +181,14 @@ void SpecialTreeViewItem::OnPlantButtonClick() {
 }
 
 void SpecialTreeViewItem::OnUpgrade() {
-    if (tree == nullptr || GameSetting::WaittingToShowGrowPopup || !tree->CanUpgrade(1, Coins())) return;
+    if (tree == nullptr || GameSetting::WaittingToShowGrowPopup || !tree->CanUpgrade(1, TreeRowParts::Coins())) return;
     tree->Upgrade();
     CheckX10();
 }
 
 void SpecialTreeViewItem::OnUpgradeX10() {
     if (tree == nullptr || GameSetting::WaittingToShowGrowPopup) return;
-    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(Coins());
+    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(TreeRowParts::Coins());
     if (affordable < 1) return;
     tree->UpgradeX10(std::min(affordable, 10));
     CheckX10();
@@ -288,12 +242,12 @@ void SpecialTreeViewItem::Update() {
 
 void SpecialTreeViewItem::PlaySoundButtonUpgrade() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButtonUpgrade();
-    Vibrate(kVibrationMilliseconds);
+    TreeRowParts::Vibrate(kVibrationMilliseconds);
 }
 
 void SpecialTreeViewItem::PlaySoundButtonX10() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButtonX10();
-    Vibrate(kVibrationMilliseconds);
+    TreeRowParts::Vibrate(kVibrationMilliseconds);
 }
 
 void SpecialTreeViewItem::PlaySoundButtonClick() {

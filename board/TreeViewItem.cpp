@@ -9,9 +9,9 @@
 #include "board/LevelManager.h"
 #include "board/PlantManager.h"
 #include "board/Tree.h"
+#include "board/TreeRowParts.h"
 #include "board/TreeManager.h"
 #include "engine/core/Routine.h"
-#include "engine/log/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -34,43 +34,9 @@ constexpr const char* kLevelColour = "<color=#FFCA7E> Lv.</color>";
 constexpr const char* kPerSecond = "<color=#FFCA7E>/sec</color>";
 constexpr float kTutorialStepDelay = 0.5f;
 
-template <class C>
-void Show(C* part, bool shown) {
-    if (part != nullptr) part->gameObject().SetActive(shown);
-}
-void Show(engine::GameObject* object, bool shown) {
-    if (object != nullptr) object->SetActive(shown);
-}
-void SetAlpha(engine::Graphic* graphic, float alpha) {
-    if (graphic == nullptr) return;
-    engine::Color colour = graphic->color();
-    colour.a = alpha;
-    graphic->SetColor(colour);
-}
-// Replaces the text only when it differs, so an unchanged line costs neither a copy nor a repaint.
-void SetText(engine::Text* text, const std::string& value) {
-    if (text != nullptr && text->text() != value) text->SetText(value);
-}
-void SetInteractable(engine::Button* button, bool on) {
-    if (button != nullptr) button->SetInteractable(on);
-}
-void SetButtonSprite(engine::Button* button, const engine::Sprite* sprite) {
-    if (button == nullptr) return;
-    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->SetSprite(sprite);
-}
-double Coins() {
-    GameController* wallet = GameController::instance.Get();
-    return wallet != nullptr ? wallet->GetCoin() : 0.0;
-}
 bool IsShowingStep(TutorialType step) {
     TutorialManager* tutorial = TutorialManager::instance.Get();
     return tutorial != nullptr && tutorial->CanActivate(step, false, false);
-}
-// The device buzz that follows the upgrade sounds; this build has no vibration motor to drive, so it
-// is only logged.
-void Vibrate(int milliseconds) {
-    if (!GameSetting::VibrationsEnable()) return;
-    engine::Log::Info("Vibrate " + std::to_string(milliseconds) + " ms");
 }
 
 }  // namespace
@@ -100,12 +66,12 @@ void TreeViewItem::Init(Tree& species) {
 void TreeViewItem::UpdateUI() {
     if (tree == nullptr) return;
     if (engine::Image* picture = icon.Get()) picture->SetSprite(engine::Sprites::Find(tree->Icon(tree->CurrentLevel())));
-    SetText(nameText.Get(), tree->Name());
+    TreeRowParts::SetText(nameText.Get(), tree->Name());
     DrawLevelLine();
     const bool earning = tree->Unlocked() && !tree->Plantting();
     line_.clear();
     if (earning) line_.append(StringExtension::ToCurrency(tree->GetCurrentEffectiveDps())).append(kPerSecond);
-    SetText(dpsText.Get(), line_);
+    TreeRowParts::SetText(dpsText.Get(), line_);
     if (tree->Plantting()) {
         DrawPlanting();
     } else if (!tree->Unlocked()) {
@@ -124,25 +90,25 @@ void TreeViewItem::UpdateUI() {
 void TreeViewItem::DrawLevelLine() {
     const bool max = tree->upgrader.MaxUpgraded();
     if (!tree->Unlocked()) {
-        SetText(levelText.Get(), "Seed");
-        Show(levelText.Get(), false);
-        Show(dpsIcon.Get(), false);
-        Show(levelTextWhenLocked.Get(), true);
+        TreeRowParts::SetText(levelText.Get(), "Seed");
+        TreeRowParts::Show(levelText.Get(), false);
+        TreeRowParts::Show(dpsIcon.Get(), false);
+        TreeRowParts::Show(levelTextWhenLocked.Get(), true);
         return;
     }
     // Planting: "Seed" and the coming generation; otherwise (at the maximum level too, where the
     // generation text follows the seed text) the generation text.
     if (tree->Plantting()) {
         line_.assign("Seed ").append(std::to_string(tree->Seed() + 1));
-        SetText(levelText.Get(), line_);
+        TreeRowParts::SetText(levelText.Get(), line_);
     } else {
         const std::string generation = std::to_string(tree->Seed());
         line_.assign(generation).append("/").append(generation).append(kLevelColour).append(std::to_string(tree->CurrentLevel()));
-        SetText(levelText.Get(), line_);
+        TreeRowParts::SetText(levelText.Get(), line_);
         if (!max) {
-            Show(levelText.Get(), true);
-            Show(dpsIcon.Get(), true);
-            Show(levelTextWhenLocked.Get(), false);
+            TreeRowParts::Show(levelText.Get(), true);
+            TreeRowParts::Show(dpsIcon.Get(), true);
+            TreeRowParts::Show(levelTextWhenLocked.Get(), false);
         }
     }
 }
@@ -150,38 +116,38 @@ void TreeViewItem::DrawLevelLine() {
 // Shows one of the three main buttons (or none) and hides the others.
 void TreeViewItem::ShowOnly(engine::Button* shown) {
     for (engine::Button* button : {upgradeButton.Get(), watchVideoButton.Get(), plantButton.Get()}) {
-        Show(button, button != nullptr && button == shown);
+        TreeRowParts::Show(button, button != nullptr && button == shown);
     }
 }
 
 void TreeViewItem::DrawPlanting() {
-    Show(levelText.Get(), false);
-    Show(dpsIcon.Get(), false);
-    Show(levelTextWhenLocked.Get(), true);
+    TreeRowParts::Show(levelText.Get(), false);
+    TreeRowParts::Show(dpsIcon.Get(), false);
+    TreeRowParts::Show(levelTextWhenLocked.Get(), true);
     ShowOnly(watchVideoButton.Get());
-    Show(unlockWithVideoButton.Get(), false);
+    TreeRowParts::Show(unlockWithVideoButton.Get(), false);
     TutorialManager* tutorial = TutorialManager::instance.Get();
-    SetInteractable(watchVideoButton.Get(), tutorial != nullptr && tutorial->VideoButtonShow());
+    TreeRowParts::SetInteractable(watchVideoButton.Get(), tutorial != nullptr && tutorial->VideoButtonShow());
 }
 
 void TreeViewItem::DrawCanUnlock() {
     BadgeCheck();
     ShowOnly(plantButton.Get());
-    SetButtonSprite(plantButton.Get(), canUnlockAndPlantNewSprite);
+    TreeRowParts::SetButtonSprite(plantButton.Get(), canUnlockAndPlantNewSprite);
     if (PlantButton* widget = plantButtonScript.Get()) {
         widget->UpdateUI(PlantButton::PlantState::CanPlant, tree->UnlockedCost(), tree->LevelUnlocked());
     }
-    SetInteractable(plantButton.Get(), true);
-    Show(unlockWithVideoButton.Get(), false);
+    TreeRowParts::SetInteractable(plantButton.Get(), true);
+    TreeRowParts::Show(unlockWithVideoButton.Get(), false);
 }
 
 void TreeViewItem::DrawLocked() {
     const bool offerVideo = tree->CanShowUnlockWithVideoUI();
-    Show(unlockWithVideoButton.Get(), offerVideo);
+    TreeRowParts::Show(unlockWithVideoButton.Get(), offerVideo);
     if (offerVideo) {
         const int watched = GameController::instance.Get() != nullptr ? GameController::instance.Get()->TreeUnlockVideoCount() : 0;
         const int required = tree->UnlockVideoCountRequire();
-        SetText(unlockWithVideoProgressText.Get(), std::to_string(watched) + "/" + std::to_string(required));
+        TreeRowParts::SetText(unlockWithVideoProgressText.Get(), std::to_string(watched) + "/" + std::to_string(required));
         if (engine::Image* fill = unlockWithVideoProgressImage.Get()) {
             fill->SetFillAmount(std::clamp(static_cast<float>(watched) / static_cast<float>(std::max(required, 1)), 0.0f, 1.0f));
         }
@@ -193,35 +159,30 @@ void TreeViewItem::DrawLocked() {
         widget->UpdateUI(levelPassed ? PlantButton::PlantState::EnoughLevel : PlantButton::PlantState::NotEnoughlevel,
                          tree->UnlockedCost(), tree->LevelUnlocked());
     }
-    SetButtonSprite(plantButton.Get(), canNotUnlockAndPlantNewSprite);
-    SetInteractable(plantButton.Get(), false);
+    TreeRowParts::SetButtonSprite(plantButton.Get(), canNotUnlockAndPlantNewSprite);
+    TreeRowParts::SetInteractable(plantButton.Get(), false);
 }
 
 void TreeViewItem::DrawMaxLevel() {
     BadgeCheck();
     ShowOnly(plantButton.Get());
-    Show(unlockWithVideoButton.Get(), false);
+    TreeRowParts::Show(unlockWithVideoButton.Get(), false);
     if (PlantButton* widget = plantButtonScript.Get()) {
         widget->UpdateUI(PlantButton::PlantState::CanPlantNew, 0, tree->LevelUnlocked());
     }
-    SetInteractable(plantButton.Get(), true);
+    TreeRowParts::SetInteractable(plantButton.Get(), true);
 }
 
 void TreeViewItem::DrawUpgradable() {
-    Show(unlockWithVideoButton.Get(), false);
+    TreeRowParts::Show(unlockWithVideoButton.Get(), false);
     const bool x10Step = IsShowingStep(TutorialType::TapToUpgradeX10Tree);
     if (!x10Step) ShowOnly(upgradeButton.Get());
-    SetText(upgradeText.Get(), StringExtension::ToCurrency(tree->upgrader.GetCost()));
-    const bool affordable = tree->CanUpgrade(1, Coins());
-    const float alpha = affordable ? 1.0f : 0.5f;
-    SetAlpha(coinIcon.Get(), alpha);
-    SetAlpha(upgradeText.Get(), alpha);
-    SetAlpha(upgradeTittleText.Get(), alpha);
-    SetButtonSprite(upgradeButton.Get(), affordable ? canUpgradeSprite : cannotUpgradeSprite);
+    const bool affordable = TreeRowParts::ShowUpgradePrice(
+        *tree, {coinIcon.Get(), upgradeText.Get(), upgradeTittleText.Get(), upgradeButton.Get(), canUpgradeSprite, cannotUpgradeSprite});
     if (!affordable) {
-        SetInteractable(upgradeButton.Get(), false);
+        TreeRowParts::SetInteractable(upgradeButton.Get(), false);
     } else if (!x10Step) {
-        SetInteractable(upgradeButton.Get(), true);
+        TreeRowParts::SetInteractable(upgradeButton.Get(), true);
     }
 }
 
@@ -246,14 +207,7 @@ void TreeViewItem::OnCoinChanged(const double& coin) {
 void TreeViewItem::CheckX10() {
     if (tree == nullptr || !tree->Unlocked() || tree->Plantting()) return;
     if (IsShowingStep(TutorialType::TapToUpgradeTree)) return;
-    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(Coins());
-    const bool lastTen = tree->CurrentLevel() >= tree->MaxLevel() - 10;
-    const int levels = lastTen ? affordable : 10;
-    const bool shown = lastTen ? affordable >= 2 : affordable >= 10;
-    Show(x10Button.Get(), shown);
-    if (!shown) return;
-    SetText(upgradeMultiText.Get(), StringExtension::ToCurrency(tree->upgrader.GetTotalCost(levels)));
-    SetText(upgradeMultiTittle.Get(), "x" + std::to_string(levels));
+    TreeRowParts::ShowX10(*tree, x10Button.Get(), upgradeMultiText.Get(), upgradeMultiTittle.Get());
 }
 
 // --- actions ------------------------------------------------------------------------------------------
@@ -274,7 +228,7 @@ void TreeViewItem::OnPlantButtonClick() {
 }
 
 void TreeViewItem::OnUpgrade() {
-    if (tree == nullptr || GameSetting::WaittingToShowGrowPopup || !tree->CanUpgrade(1, Coins())) return;
+    if (tree == nullptr || GameSetting::WaittingToShowGrowPopup || !tree->CanUpgrade(1, TreeRowParts::Coins())) return;
     tree->Upgrade();
     if (IsShowingStep(TutorialType::TapToUpgradeTree)) {
         ++totalTapToUpgradeButton;
@@ -282,7 +236,7 @@ void TreeViewItem::OnUpgrade() {
             TutorialManager* tutorial = TutorialManager::instance.Get();
             tutorial->Deactivate(TutorialType::TapToUpgradeTree);
             tutorial->Activate(TutorialType::TapToUpgradeX10Tree);
-            SetInteractable(upgradeButton.Get(), false);
+            TreeRowParts::SetInteractable(upgradeButton.Get(), false);
         }
     }
     if (tree->CurrentLevel() % 10 == 0) {
@@ -296,7 +250,7 @@ void TreeViewItem::OnUpgrade() {
 
 void TreeViewItem::OnUpgradeX10() {
     if (tree == nullptr || GameSetting::WaittingToShowGrowPopup) return;
-    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(Coins());
+    const int affordable = tree->upgrader.GetMaxLevelsCanUpgrade(TreeRowParts::Coins());
     if (affordable < 1) return;
     if (IsShowingStep(TutorialType::TapToUpgradeX10Tree)) {
         ++totalTapToUpgradeX10Button;
@@ -374,7 +328,7 @@ void TreeViewItem::GrantUnlockVideo() {
     if (tree == nullptr || wallet == nullptr) return;
     wallet->SetTreeUnlockVideoCount(wallet->TreeUnlockVideoCount() + 1);
     if (wallet->TreeUnlockVideoCount() >= tree->UnlockVideoCountRequire()) {
-        Show(unlockWithVideoButton.Get(), false);
+        TreeRowParts::Show(unlockWithVideoButton.Get(), false);
         wallet->SetTreeUnlockVideoCount(0);
         tree->SetShowUnlockVideoButton(false);
         if (TreeManager* catalogue = TreeManager::Instance()) catalogue->UpdateLastUnlockIndex();
@@ -387,12 +341,12 @@ void TreeViewItem::GrantUnlockVideo() {
 
 void TreeViewItem::PlaySoundButtonUpgrade() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButtonUpgrade();
-    Vibrate(kVibrationMilliseconds);
+    TreeRowParts::Vibrate(kVibrationMilliseconds);
 }
 
 void TreeViewItem::PlaySoundButtonX10() {
     if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundButtonX10();
-    Vibrate(kVibrationMilliseconds);
+    TreeRowParts::Vibrate(kVibrationMilliseconds);
 }
 
 void TreeViewItem::PlaySoundButtonClick() {

@@ -7,6 +7,7 @@
 #include "content/features/FeatureLook.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "content/popups/RewardDescriptions.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprites.h"
@@ -22,27 +23,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Text;
 using engine::UiFactory;
-
-struct Container {
-    GameObject& root;
-    Text& description;
-    Text* reward;
-};
-
-Container MakeContainer(GameObject& frame, const char* name, bool withAmount, const char* amountIcon) {
-    GameObject& root = UiFactory::MakeObject(frame, name, {700, 300}, {0, -220});
-    engine::Image& well = UiFactory::MakeImage(root, "Well", {720, 96}, Color::Bytes(104, 70, 44), engine::Sprites::Find(kInsetSprite), {0, 70});
-    well.SetType(engine::ImageType::Sliced);
-    well.SetRaycastTarget(false);
-    Text& description = MakeBodyText(root, "", {0, 70}, {700, 80});
-    description.SetColor(palette::Cream);
-    description.SetRichText(true);
-    Text* reward = withAmount ? &MakeAmountText(root, "", {0, -60}, 660, amountIcon) : nullptr;
-    // Durations ("10 seconds") are longer than amounts: a smaller face keeps them in their well.
-    if (reward != nullptr && amountIcon != kCoinSprite) reward->SetFontSize(64);
-    root.SetActive(false);
-    return {root, description, reward};
-}
 
 void BuildDailyRewardPopup(GameObject& root) {
     features::RegisterFeatureSprites();
@@ -63,25 +43,7 @@ void BuildDailyRewardPopup(GameObject& root) {
     picture.transform().SetLocalScale({1.6f, 1.6f, 1});  // the gift pictures are drawn small: show them large
     popup.rewardImage = picture;
 
-    const Container gold = MakeContainer(frame, "GoldDescription", true, kCoinSprite);
-    popup.goldDescriptionContainer = gold.root;
-    popup.goldDescriptionText = gold.description;
-    popup.goldRewardText = *gold.reward;
-    const Container card = MakeContainer(frame, "CardDescription", false, nullptr);
-    popup.cardDescriptionContainer = card.root;
-    popup.cardDescriptionText = card.description;
-    const Container rain = MakeContainer(frame, "MiracleRainDescription", true, "PowerUp_MiracleRain");
-    popup.miracleRainDescriptionContainer = rain.root;
-    popup.miracleRainDescriptionText = rain.description;
-    popup.miracleRainRewardText = *rain.reward;
-    const Container bee = MakeContainer(frame, "BeLikeBeeDescription", true, "PowerUp_BeLikeBee");
-    popup.beLikeBeeDescriptionContainer = bee.root;
-    popup.beLikeBeeDescriptionText = bee.description;
-    popup.beLikeBeeRewardText = *bee.reward;
-    const Container bug = MakeContainer(frame, "AntibugDescription", true, "PowerUp_AntiBug");
-    popup.antibugDescriptionContainer = bug.root;
-    popup.antiBugDescriptionText = bug.description;
-    popup.antiBugRewardText = *bug.reward;
+    RewardDescriptions::Build(frame, popup, {{700, 300}, {0, -220}, {0, -60}, 660, true, true});
 
     popup.goldRewardSprite = engine::Sprites::Find("Reward_Gold");
     popup.antiBugRewardSprite = engine::Sprites::Find("Reward_AntiBug");

@@ -105,6 +105,17 @@ void MakeHand(GuidedStep& step) {
     step.hand = RectOf(hand);
 }
 
+// A step that points the hand at one target, its note standing `offset` from it.
+template <class Step>
+Step& MakePointingStep(GameObject& group, TutorialManager& manager, const char* name, const std::string& words, float offset,
+                       float noteHeight = 190.0f) {
+    Step& step = MakeStep<Step>(group, manager, name);
+    UseNote(step, MakeNote(step.gameObject(), "Note", words, noteHeight));
+    step.descriptionContainerOffset = offset;
+    MakeHand(step);
+    return step;
+}
+
 // The step's continue tap: anywhere on its dimming.
 void ContinueOnDim(GuidedStep& step) {
     engine::Button& button = step.gameObject().AddComponent<engine::Button>();
@@ -128,15 +139,9 @@ void BuildFirstHalf(GameObject& group, TutorialManager& manager) {
     SmallHint(welcome.gameObject(), "Tap anywhere to continue", {0, -200});
     ContinueOnDim(welcome);
 
-    auto& openTrees = MakeStep<TapToOpenPlantMenuTutorialStep>(group, manager, "TapToOpenPlantMenu");
-    UseNote(openTrees, MakeNote(openTrees.gameObject(), "Note", "Open the tree shop"));
-    openTrees.descriptionContainerOffset = 360;
-    MakeHand(openTrees);
+    MakePointingStep<TapToOpenPlantMenuTutorialStep>(group, manager, "TapToOpenPlantMenu", "Open the tree shop", 360);
 
-    auto& plant = MakeStep<TapHereToPlantTutorialStep>(group, manager, "TapHereToPlant");
-    UseNote(plant, MakeNote(plant.gameObject(), "Note", "Tap Plant to pick this tree"));
-    plant.descriptionContainerOffset = 210;
-    MakeHand(plant);
+    MakePointingStep<TapHereToPlantTutorialStep>(group, manager, "TapHereToPlant", "Tap Plant to pick this tree", 210);
 
     auto& slot = MakeStep<TapToSelectSlotToPlantTutorialStep>(group, manager, "TapToSelectSlotToPlant", Color(0, 0, 0, 0));
     slot.GetComponent<Image>()->SetRaycastTarget(false);
@@ -171,37 +176,22 @@ void BuildFirstHalf(GameObject& group, TutorialManager& manager) {
                               {460, 150}, "CollectButton");
     gift.rewardContainer = reward;
 
-    auto& again = MakeStep<TapToOpenPlantMenuAfterGetMoreTokensTutorial>(group, manager, "TapToOpenPlantMenuAfterGetMoreTokens");
-    UseNote(again, MakeNote(again.gameObject(), "Note", "Open the tree shop again"));
-    again.descriptionContainerOffset = 360;
-    MakeHand(again);
+    MakePointingStep<TapToOpenPlantMenuAfterGetMoreTokensTutorial>(group, manager, "TapToOpenPlantMenuAfterGetMoreTokens",
+                     "Open the tree shop again", 360);
 
-    auto& upgrade = MakeStep<TapToUpgradeTreeTutorialStep>(group, manager, "TapToUpgradeTree");
-    UseNote(upgrade, MakeNote(upgrade.gameObject(), "Note", "Upgrade your tree:\nit earns more at every level", 230));
-    upgrade.descriptionContainerOffset = 250;
-    MakeHand(upgrade);
+    MakePointingStep<TapToUpgradeTreeTutorialStep>(group, manager, "TapToUpgradeTree",
+                     "Upgrade your tree:\nit earns more at every level", 250, 230);
 
-    auto& x10 = MakeStep<TapToUpgradeX10TreeTutorialStep>(group, manager, "TapToUpgradeX10Tree");
-    UseNote(x10, MakeNote(x10.gameObject(), "Note", "Upgrade ten levels at once!"));
-    x10.descriptionContainerOffset = 230;
-    MakeHand(x10);
+    MakePointingStep<TapToUpgradeX10TreeTutorialStep>(group, manager, "TapToUpgradeX10Tree", "Upgrade ten levels at once!", 230);
 }
 
 void BuildSpinAndSpecial(GameObject& group, TutorialManager& manager) {
-    auto& openSpin = MakeStep<TapToOpenSpinMenuTutorialStep>(group, manager, "TapToOpenSpinMenu");
-    UseNote(openSpin, MakeNote(openSpin.gameObject(), "Note", "Try your luck on the Lucky Spin!"));
-    openSpin.descriptionContainerOffset = 360;
-    MakeHand(openSpin);
+    MakePointingStep<TapToOpenSpinMenuTutorialStep>(group, manager, "TapToOpenSpinMenu", "Try your luck on the Lucky Spin!", 360);
 
-    auto& spin = MakeStep<TapHereToSpinTutorialStep>(group, manager, "TapHereToSpin");
-    UseNote(spin, MakeNote(spin.gameObject(), "Note", "Tap Spin: the first one is free"));
-    spin.descriptionContainerOffset = 330;
-    MakeHand(spin);
+    MakePointingStep<TapHereToSpinTutorialStep>(group, manager, "TapHereToSpin", "Tap Spin: the first one is free", 330);
 
-    auto& openSpecial = MakeStep<TapToOpenSpecialPlantMenuTutorialStep>(group, manager, "TapToOpenSpecialPlantMenu");
-    UseNote(openSpecial, MakeNote(openSpecial.gameObject(), "Note", "Cards from the wheel unlock\nspecial trees. Have a look!", 230));
-    openSpecial.descriptionContainerOffset = 380;
-    MakeHand(openSpecial);
+    MakePointingStep<TapToOpenSpecialPlantMenuTutorialStep>(group, manager, "TapToOpenSpecialPlantMenu",
+                     "Cards from the wheel unlock\nspecial trees. Have a look!", 380, 230);
 
     auto& special = MakeStep<SpecialPlantDescriptionTutorialStep>(group, manager, "SpecialPlantDescription");
     Note card = MakeNote(special.gameObject(), "CardNote", "Collect its cards to plant it", 170);
@@ -218,10 +208,8 @@ void BuildSpinAndSpecial(GameObject& group, TutorialManager& manager) {
 }
 
 void BuildBoosters(GameObject& group, TutorialManager& manager, PowerUpActivatorManager* indicators) {
-    auto& openBoosts = MakeStep<TapToOpenBoosterMenuTutorialStep>(group, manager, "TapToOpenBoosterMenu");
-    UseNote(openBoosts, MakeNote(openBoosts.gameObject(), "Note", "Power-ups boost your garden"));
-    openBoosts.descriptionContainerOffset = 360;
-    MakeHand(openBoosts);
+    MakePointingStep<TapToOpenBoosterMenuTutorialStep>(group, manager, "TapToOpenBoosterMenu",
+                     "Power-ups boost your garden", 360);
 
     auto& use = MakeStep<TapToActiveBoosterTutorialStep>(group, manager, "TapToActiveBooster");
     UseNote(use, MakeNote(use.gameObject(), "Note", "Tap Use to make it rain"));
