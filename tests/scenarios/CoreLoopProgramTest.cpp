@@ -50,7 +50,7 @@ std::string CoreLoop(const TempFolder& folder) {
     s << "wait 4\ntap Canvas/PlayButton\nwait 6\n"
       << "tap " << kTreeButton << "\nwait 1\n"
       << "tap " << kFirstRow << "/PlantButton\nwait 1\n"
-      << "tap " << kFirstSlot << "/PlantButton\nwait 4\n"
+      << "tap " << kFirstSlot << "/PlantButton\nclock +10\nwait 4\n"  // the countdown runs on the wall clock
       << Taps(kFirstSlot, 80)  // a little over the first upgrade's price
       << "tap " << kTreeButton << "\nwait 1\n" << shot("affordable.png")
       << "tap " << kFirstRow << "/UpgradeButton\nwait 0.5\n"

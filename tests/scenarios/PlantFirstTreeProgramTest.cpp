@@ -54,6 +54,8 @@ TEST(PlantFirstTreeProgramTest, TheFirstTreeIsPlantedFromTheTabIntoAnOfferedSlot
                                           << "tap-at 135 560\n"
                                           << "wait 1\n"
                                           << "screenshot " << shot("planting.png") << "\n"
+                                          // the countdown runs on the wall clock, which a headless run outpaces
+                                          << "clock +10\n"
                                           << "wait 5\n"
                                           << "screenshot " << shot("grown.png") << "\n"
                                           << "tap-at 135 600\nwait 0.2\ntap-at 135 600\nwait 0.2\ntap-at 135 600\nwait 0.2\n"
