@@ -67,7 +67,7 @@ TEST(BoardWindowTest, TheBoardIsDrawnFromItsFixtureSave) {
     // are coloured).
     auto darkGrey = [&](int left, int right) {
         int count = 0;
-        for (int y = 690; y <= 830; ++y) {
+        for (int y = 600; y <= 900; ++y) {
             for (int x = left; x < right; ++x) {
                 const engine::Color c = frame->Get(x, y);
                 const float high = std::max({c.r, c.g, c.b});
