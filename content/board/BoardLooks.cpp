@@ -214,14 +214,6 @@ void DrawUpgradeRing(const engine::RigPose& pose, engine::DrawList& out) {
     }
 }
 
-engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> animations, engine::RigData::DrawFunction draw) {
-    engine::RigData rig;
-    rig.name = name;
-    rig.animations = std::move(animations);
-    rig.draw = std::move(draw);
-    return rig;
-}
-
 }  // namespace
 
 void RegisterBoardLooks() {

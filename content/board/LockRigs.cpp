@@ -216,6 +216,8 @@ void DrawLevelUp(const engine::RigPose& pose, engine::DrawList& out) {
     }
 }
 
+}  // namespace
+
 engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> animations, engine::RigData::DrawFunction draw) {
     engine::RigData rig;
     rig.name = name;
@@ -224,7 +226,6 @@ engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> anim
     return rig;
 }
 
-}  // namespace
 
 void RegisterLockRigs() {
     static const bool registered = [] {

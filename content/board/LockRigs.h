@@ -11,6 +11,9 @@
 //   "level up"  1.6 s loop: a breathing golden halo and sparkles running round the button's rim
 // Registered once per process with the board's looks.
 
+#include <vector>
+
+#include "engine/anim/RigData.h"
 #include "engine/core/Math.h"
 
 namespace content::board {
@@ -23,5 +26,7 @@ inline constexpr engine::Vector2 kPadlockSize{104, 130};
 inline constexpr engine::Vector2 kLevelUpHalfSize{160, 48};
 
 void RegisterLockRigs();
+// A rig from its name, animations and drawing function (shared by the board's rigs).
+engine::RigData MakeRig(const char* name, std::vector<engine::RigAnimation> animations, engine::RigData::DrawFunction draw);
 
 }  // namespace content::board
