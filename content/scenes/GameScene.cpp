@@ -45,6 +45,7 @@
 #include "features/powerups/PowerUpManager.h"
 #include "features/powerups/PowerUpSceneLinks.h"
 #include "features/powerups/PowerUpViewManager.h"
+#include "features/x2offer/X2BoosterManager.h"
 #include "framework/FlyAnimManager.h"
 #include "features/spin/SpinManager.h"
 #include "framework/BoosterSoundListener.h"
@@ -250,7 +251,10 @@ void BuildGameScene(engine::World& world) {
     if (GameObject* spin = PanelContent(tab.spinTabObj.Get())) features::BuildSpinPanel(hudRoot, *spin, scene);
     if (GameObject* special = PanelContent(tab.specialTreeTabObj.Get())) tabs::BuildSpecialTreeTab(*special);
     LinkSpinWheel();
-    features::BuildX2Offer(hudRoot, scene);
+    X2BoosterManager& offer = features::BuildX2Offer(hudRoot, scene);
+    // The offer's badge slides in where an open tab panel has its close button (higher still with a
+    // banner ad up): it goes behind the tab bar, so an open panel covers it and stays usable.
+    if (engine::Transform* badge = offer.imageRect.Get()) badge->SetSiblingIndex(tab.transform().GetSiblingIndex());
     features::BuildBirdFly(world, scene);
     menu.scrollRect = board.mScrollRect;
     popups::InstallBonusRewards(world, popupCanvas, scene, menu);

@@ -1,0 +1,73 @@
+// The game scene's HUD as a returning player meets it: the pieces that come and go over the board
+// (the x2 offer's badge) never cover the controls of an open tab panel.
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "features/daily/DailyRewardTrack.h"
+#include "features/x2offer/X2BoosterManager.h"
+#include "shell/LoadingScene.h"
+#include "shell/Tab.h"
+#include "shell/TutorialManager.h"
+#include "tests/support/TestWorld.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+constexpr const char* kTabClose = "Canvas/Hud/TabBar/Container/CloseHolder/CloseButton";
+
+class HudLayeringScenarioTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        // The desktop window's size: the banner ad, as many pixels tall as on a phone, lifts the tab bar
+        // so far that its close button comes right under the offer's badge.
+        test.world().GetSystem<engine::Input>().SetScreenSize(540, 960);
+        for (const char* key : {"Tutorial_Done_Key", "Tree_Button_Show_Key", "PowerUp_Button_Show_Key", "Spin_Button_Show_Key",
+                                "SpecialTree_Button_Show_Key", "Top_Banner_Button_Show_Key"}) {
+            test.prefs().SetInt(key, 1);
+        }
+        test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
+        test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, DailyRewardTrack::kLastDayIndex);  // no daily panel
+        content::RegisterContent(test.world());
+        test.world().scenes().LoadSceneNow(content::kFirstScene);
+        PlayUntilLoaded(content::kHomeSceneName);
+        ASSERT_TRUE(testing_support::Tap(test, "Canvas/PlayButton"));
+        test.StepSeconds(0.5);
+        PlayUntilLoaded(content::kGameSceneName);
+    }
+    void PlayUntilLoaded(const std::string& scene) {
+        for (double t = 0; t < 10.0; t += 0.1) {
+            test.StepSeconds(0.1);
+            LoadingScene* loader = LoadingScene::instance.Get();
+            const bool overlay = loader != nullptr && loader->loadingGroup.Get()->activeSelf();
+            if (test.world().scenes().activeSceneName() == scene && !overlay) return;
+        }
+        FAIL() << "still loading " << scene;
+    }
+
+    testing_support::TestWorld test;
+};
+
+TEST_F(HudLayeringScenarioTest, TheX2OfferBadgeLeavesTheOpenTabsCloseButtonTappable) {
+    test.AdvanceClock(125);  // past the offer's first delay
+    test.StepSeconds(1.0);
+    ASSERT_EQ(X2BoosterManager::instance->currentState, X2BoosterManager::X2BoosterState::Show);
+
+    ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TabBar/TreeButton"));
+    test.StepSeconds(1.0);
+    ASSERT_EQ(Tab::instance->tabState, Tab::TabState::Tree);
+    EXPECT_TRUE(testing_support::Tap(test, kTabClose)) << "the badge sits in front of the close button";
+    test.StepSeconds(1.0);
+    EXPECT_EQ(Tab::instance->tabState, Tab::TabState::Hide);
+    EXPECT_EQ(X2BoosterManager::instance->currentState, X2BoosterManager::X2BoosterState::Show) << "the offer was not taken";
+
+    EXPECT_TRUE(testing_support::Tap(test, "Canvas/Hud/X2Offer")) << "with the tab closed the badge is in front again";
+    test.StepSeconds(0.6);
+    EXPECT_EQ(X2BoosterManager::instance->currentState, X2BoosterManager::X2BoosterState::Died);
+}
+
+}  // namespace
