@@ -489,15 +489,17 @@ void BoardView::UnlockedNewItem(BoardItem& item) {
     engine::RectTransform* top = fakeItemTop.Get();
     const engine::Vector2 place = top != nullptr ? top->anchoredPosition()
                                                  : engine::Vector2(0.0f, totalSize);
-    const float contentBefore = area->rect().height;
     BoardItemView* row = MakeRow(&item, {place.x, place.y + kDropHeight}, BoardCount());
     if (row == nullptr) return;
     engine::RectTransform& rect = *RectOf(row->gameObject());
     engine::Ref<engine::RectTransform> filler = fakeItemTop;
-    engine::UiTweens::MoveAnchored(rect, place, kFocusSeconds).OnComplete([&rect, filler, place, contentBefore] {
+    // The filler goes right above the new row (not to the old content height: a filler taller than a
+    // row would leave a gap under the next row bought).
+    const float above = place.y + itemSize;
+    engine::UiTweens::MoveAnchored(rect, place, kFocusSeconds).OnComplete([&rect, filler, place, above] {
         rect.SetAnchoredPosition(place);
         if (engine::RectTransform* liveFiller = filler.Get()) {
-            liveFiller->SetAnchoredPosition({place.x, contentBefore});
+            liveFiller->SetAnchoredPosition({place.x, above});
             liveFiller->transform().SetAsLastSibling();
         }
     });

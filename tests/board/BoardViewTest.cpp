@@ -173,6 +173,31 @@ TEST_F(BoardViewTest, BuyingARowSpendsOnceAppendsALockedRowAndIsStored) {
     EXPECT_NE(test.prefs().GetString("KEY_BoardData").find("\"unlocked\": true"), std::string::npos);
 }
 
+// The top filler (the game's sky) is taller than a row: rows bought one after another still stack
+// without a gap, the filler right above the newest.
+TEST_F(BoardViewTest, RowsBoughtInTurnStackUnderATallTopFiller) {
+    constexpr float kSkyHeight = 2 * kRowHeight + 40;
+    LevelManager::Instance().CurrentLevel().SetIndex(40);
+    wallet->AddCoin(1e12);
+    BoardView& board = MakeBoard();
+    board.fakeboardItemTopPrefab = {"Sky", [](engine::GameObject& root) {
+                                        board_view_test::BuildFiller(root);
+                                        root.GetComponent<engine::RectTransform>()->SetSizeDelta({1080, kSkyHeight});
+                                    }};
+    test.Step();
+    for (int row : {2, 3, 4}) {
+        board.boardViewItems[static_cast<size_t>(row)]->OnUnlockedButtonClick();
+        test.StepSeconds(0.7);  // bought, and the appended row has dropped into place
+    }
+    ASSERT_EQ(board.BoardCount(), 8);
+    for (size_t row = 0; row < 8; ++row) {
+        const auto* rect = board.boardViewItems[row]->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(rect->anchoredPosition().y, kRowHeight * static_cast<float>(row + 1)) << "row " << row;
+    }
+    EXPECT_EQ(board.fakeItemTop->anchoredPosition().y, kRowHeight * 9);
+    EXPECT_EQ(board.content->rect().height, kRowHeight * 9 + kSkyHeight);
+}
+
 // The lock plays its opening to the end before the row is bought: the padlock is seen to open.
 TEST_F(BoardViewTest, ARowIsBoughtWhenItsLockHasFinishedOpening) {
     engine::RigData padlock;
