@@ -105,7 +105,7 @@ PowerUpRemainer& BuildUseButton(GameObject& row, PowerUpType kind) {
     remainer.readySprite = engine::Sprites::Find(kUseReadySprite);
     remainer.remainingSprite = engine::Sprites::Find(kUseChargingSprite);
     Text& countdown = UiFactory::MakeText(row, "Remaining", "00:00:00", 34, {200, 50}, popups::palette::Glow,
-                                          TextAnchor::MiddleRight, {82, -56});
+                                          TextAnchor::MiddleRight, {82, -70});
     countdown.SetBold(true);
     remainer.remainingText = countdown;
     return remainer;
@@ -129,7 +129,8 @@ PowerUpItemView& BuildRow(GameObject& content, size_t index, PowerUpViewManager&
     Text& level = MakeLeftText(row, "Level", 36, {150, 56}, {120, 56}, Color::White());
     level.SetBold(true);
     view.levelText = level;
-    Text& description = MakeLeftText(row, "Description", 28, {440, 96}, {-70, -30}, popups::palette::CreamShade);
+    // The line sits high enough to leave the recharge countdown its own line below it.
+    Text& description = MakeLeftText(row, "Description", 28, {440, 96}, {-70, -8}, popups::palette::CreamShade);
     view.descriptionText = description;
     BuildUpgradeButton(row, view);
     if (index < kUseButtonKinds.size()) manager.powerUpRemainer.emplace_back(BuildUseButton(row, kUseButtonKinds[index]));

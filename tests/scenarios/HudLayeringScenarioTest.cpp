@@ -1,13 +1,19 @@
 // The game scene's HUD as a returning player meets it: the pieces that come and go over the board
-// (the x2 offer's badge) never cover the controls of an open tab panel.
+// (the x2 offer's badge) never cover the controls of an open tab panel, and texts that show up
+// later (a power-up's recharge countdown) keep clear of the texts beside them.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "content/Content.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/daily/DailyRewardTrack.h"
 #include "features/x2offer/X2BoosterManager.h"
 #include "shell/LoadingScene.h"
@@ -68,6 +74,45 @@ TEST_F(HudLayeringScenarioTest, TheX2OfferBadgeLeavesTheOpenTabsCloseButtonTappa
     EXPECT_TRUE(testing_support::Tap(test, "Canvas/Hud/X2Offer")) << "with the tab closed the badge is in front again";
     test.StepSeconds(0.6);
     EXPECT_EQ(X2BoosterManager::instance->currentState, X2BoosterManager::X2BoosterState::Died);
+}
+
+// The box a laid-out line of text takes in world units: its rect's width cut to the text's own
+// width on the side it is anchored to, its height cut to the text's lines around the middle.
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+Box InkOf(const engine::Text& text, bool anchoredRight) {
+    engine::Vector3 corners[4];
+    text.gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    const float scale = (corners[2].x - corners[0].x) / text.gameObject().GetComponent<engine::RectTransform>()->rect().width;
+    const float width = std::min(text.preferredWidth() * scale, corners[2].x - corners[0].x);
+    const float middle = (corners[0].y + corners[1].y) / 2;
+    const float half = text.preferredHeight() * scale / 2;
+    return anchoredRight ? Box{corners[2].x - width, middle - half, corners[2].x, middle + half}
+                         : Box{corners[0].x, middle - half, corners[0].x + width, middle + half};
+}
+
+TEST_F(HudLayeringScenarioTest, ARechargingPowerUpsCountdownKeepsClearOfItsDescription) {
+    ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TabBar/PowerUpButton"));
+    test.StepSeconds(1.0);
+    const std::string rows = "Canvas/Hud/TabBar/Container/PowerUpPanel/Frame/Content/Row";
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_TRUE(testing_support::Tap(test, rows + std::to_string(row) + "/UseButton"));
+        test.StepSeconds(0.5);
+    }
+    test.StepSeconds(1.0);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const auto& countdown = test.Get<engine::Text>(rows + std::to_string(row) + "/Remaining");
+        const auto& description = test.Get<engine::Text>(rows + std::to_string(row) + "/Description");
+        ASSERT_TRUE(countdown.gameObject().activeInHierarchy()) << "the power-up is recharging";
+        EXPECT_FALSE(InkOf(countdown, true).Overlaps(InkOf(description, false)))
+            << "'" << countdown.text() << "' is drawn over '" << description.text() << "'";
+    }
 }
 
 }  // namespace
