@@ -91,7 +91,15 @@ void Menu::OnMoveButtonClick() {
 
 void Menu::ShowMoveControls() {
     MoveBy(dragAndDropImage.Get(), -kHintOffset, timeAnimMoveTree);
-    doneButtonTravel_ = kDoneButtonOffset + (AdRoutes::IsBannerShowed() ? AdRoutes::BannerHeight() : 0.0f);
+    float banner = AdRoutes::IsBannerShowed() ? AdRoutes::BannerHeight() : 0.0f;
+    // The banner's height comes in screen pixels. On a 9:16 screen the tab bar and the board turn it
+    // into canvas units; the done button does too, or on a screen under the 1920-pixel reference
+    // (the desktop window) it would stay half hidden under the banner.
+    const engine::Camera& camera = world().GetSystem<engine::DrawSystem>().camera();
+    if (DefaultScreenAspect() && camera.screenHeight() > 0) {
+        banner *= engine::Camera::kCanvasReferenceHeight / static_cast<float>(camera.screenHeight());
+    }
+    doneButtonTravel_ = kDoneButtonOffset + banner;
     engine::TweenHandle doneMove = MoveBy(doneButton.Get(), doneButtonTravel_, timeAnimMoveTree);
     auto placeBox = [self = engine::Ref<Menu>(this)] {
         Menu* menu = self.Get();

@@ -13,10 +13,10 @@
 //   refused while a spin reward waits, while the tab bar slides, while the mode is on or changing,
 //   or while the debounce is closed; debounced ("Move"). The tree mover goes on; the top banner goes
 //   up 200, then the drag-and-drop hint down 150 and the done button up 238 (+ the banner height
-//   while a banner shows), then the tree box button appears beside it (scale 1 in 0.2 s). The board's
-//   drag data and size reset, the planting highlights go off. An open panel slides down first; then
-//   (or at once when nothing is open, or when the panel refuses to close) the tab bar goes 500 down
-//   and the board stops scrolling.
+//   while a banner shows, in canvas units on a 9:16 screen like the tab bar's lift), then the tree
+//   box button appears beside it (scale 1 in 0.2 s). The board's drag data and size reset, the
+//   planting highlights go off. An open panel slides down first; then (or at once when nothing is
+//   open, or when the panel refuses to close) the tab bar goes 500 down and the board stops scrolling.
 // - OnDoneButtonClick (leaving): refused while the bird is tapped and until the entry has finished.
 //   The tab bar comes back; the hint goes up 150, then the top banner comes down 200 and the tree
 //   mover goes off; the done button goes back by exactly the distance it came; the board's move state

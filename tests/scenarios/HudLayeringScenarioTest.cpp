@@ -17,6 +17,7 @@
 #include "features/daily/DailyRewardTrack.h"
 #include "features/x2offer/X2BoosterManager.h"
 #include "shell/LoadingScene.h"
+#include "shell/Menu.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
 #include "tests/support/TestWorld.h"
@@ -74,6 +75,19 @@ TEST_F(HudLayeringScenarioTest, TheX2OfferBadgeLeavesTheOpenTabsCloseButtonTappa
     EXPECT_TRUE(testing_support::Tap(test, "Canvas/Hud/X2Offer")) << "with the tab closed the badge is in front again";
     test.StepSeconds(0.6);
     EXPECT_EQ(X2BoosterManager::instance->currentState, X2BoosterManager::X2BoosterState::Died);
+}
+
+TEST_F(HudLayeringScenarioTest, TheMoveModesDoneAndBoxButtonsRiseClearOfTheBannerAd) {
+    ASSERT_TRUE(testing_support::Tap(test, "Canvas/Hud/TopBanner/MoveTreeButton"));
+    test.StepSeconds(2.0);
+    ASSERT_TRUE(Menu::instance->IsInMoveTreesMode());
+    engine::GameObject& box = test.Get("Canvas/Hud/BoxTreeButton");
+    engine::GameObject* hit = testing_support::HitAt(test, testing_support::ScreenCentreOf(test, box));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform().IsChildOf(box.transform())) << "in front of the box button: " << hit->name();
+    EXPECT_TRUE(testing_support::Tap(test, "Canvas/Hud/DoneButton")) << "the done button is under the banner";
+    test.StepSeconds(2.0);
+    EXPECT_FALSE(Menu::instance->IsInMoveTreesMode());
 }
 
 // The box a laid-out line of text takes in world units: its rect's width cut to the text's own
