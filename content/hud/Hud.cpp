@@ -78,6 +78,10 @@ void BuildCoinCounter(GameObject& banner, Menu& menu) {
     Image& coin = Picture(well.gameObject(), "CoinIcon", popups::kCoinSprite, {92, 92}, {-118, 0});
     engine::Text& amount = Label(well.gameObject(), "CoinText", "0", 56, {220, 90}, {50, 0}, popups::palette::Ink,
                                  engine::TextAnchor::MiddleLeft);
+    // Long balances ("1000.00k", "1.23e+060") shrink to stay on one line inside the well.
+    amount.SetResizeTextForBestFit(true);
+    amount.SetResizeTextMinSize(24);
+    amount.SetResizeTextMaxSize(56);
     menu.coinFlyTargetObject = coin.gameObject();
     menu.coinFlyTargetText = amount;
     well.gameObject().AddComponent<MoneyView>().coinText = amount;

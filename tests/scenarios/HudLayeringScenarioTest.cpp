@@ -1,6 +1,7 @@
-// The game scene's HUD as a returning player meets it: the pieces that come and go over the board
-// (the x2 offer's badge) never cover the controls of an open tab panel, and texts that show up
-// later (a power-up's recharge countdown) keep clear of the texts beside them.
+// The game scene's HUD as a returning player meets it on the desktop window (540 × 960, a banner ad
+// up): the pieces that come and go (the x2 offer's badge, the move-trees controls) neither cover
+// nor hide under other controls, and texts that grow or show up later (a huge balance, a power-up's
+// recharge countdown) stay inside their place.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "features/daily/DailyRewardTrack.h"
 #include "features/x2offer/X2BoosterManager.h"
+#include "framework/GameController.h"
 #include "shell/LoadingScene.h"
 #include "shell/Menu.h"
 #include "shell/Tab.h"
@@ -88,6 +90,19 @@ TEST_F(HudLayeringScenarioTest, TheMoveModesDoneAndBoxButtonsRiseClearOfTheBanne
     EXPECT_TRUE(testing_support::Tap(test, "Canvas/Hud/DoneButton")) << "the done button is under the banner";
     test.StepSeconds(2.0);
     EXPECT_FALSE(Menu::instance->IsInMoveTreesMode());
+}
+
+TEST_F(HudLayeringScenarioTest, TheCoinCounterShowsEveryBalanceOnOneLineInsideItsWell) {
+    const engine::Text& counter = test.Get<engine::Text>("Canvas/Hud/TopBanner/CoinCounter/CoinText");
+    for (const double balance : {999999.0, 999.99e15, 1.5e33, 9.99e56, 1.23e60, 1e300}) {
+        GameController::instance->AddCoin(balance - GameController::instance->GetCoin());
+        test.StepSeconds(0.2);
+        SCOPED_TRACE(counter.text());
+        EXPECT_EQ(counter.lineCount(), 1);
+        // The drawn width, scaled from the full-size layout (glyph widths round a little differently).
+        const float drawnWidth = counter.preferredWidth() * static_cast<float>(counter.fontSizeUsed()) / static_cast<float>(counter.fontSize());
+        EXPECT_LE(drawnWidth, 1.02f * counter.gameObject().GetComponent<engine::RectTransform>()->rect().width);
+    }
 }
 
 // The box a laid-out line of text takes in world units: its rect's width cut to the text's own
