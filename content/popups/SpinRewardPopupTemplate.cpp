@@ -21,7 +21,8 @@ using engine::UiFactory;
 void BuildSpinRewardPopup(GameObject& root) {
     features::RegisterFeatureSprites();
     SpinRewardPopup& popup = root.AddComponent<SpinRewardPopup>();
-    GameObject& frame = MakeFrame(root, {860, 1080});
+    // Tall enough for the description, the amount beneath it and the two claim buttons, each apart.
+    GameObject& frame = MakeFrame(root, {860, 1200});
     popup.tittleText = MakeTitle(frame, "Reward");
 
     engine::Image& glow = UiFactory::MakeImage(frame, "RewardGlow", {440, 440}, palette::Glow, engine::Sprites::Find(kGlowSprite), {0, 230});
@@ -35,10 +36,10 @@ void BuildSpinRewardPopup(GameObject& root) {
     picture.SetRaycastTarget(false);
     popup.rewardImage = picture;
 
-    RewardDescriptions::Build(frame, popup, {{700, 260}, {0, -110}, {0, -40}, 520, false, false});
+    RewardDescriptions::Build(frame, popup, {{700, 260}, {0, -110}, {0, -65}, 520, false, false});
 
-    MakePrimaryButton(frame, "Claim", {0, -420}, {Callback<>(popup, &SpinRewardPopup::OnClaim), kSilent}, {520, 140}, "ClaimButton");
-    KitButton video = MakeVideoButton(frame, "Claim x2", {0, -260}, {Callback<>(popup, &SpinRewardPopup::OnVideoX2ButtonClick)},
+    MakePrimaryButton(frame, "Claim", {0, -495}, {Callback<>(popup, &SpinRewardPopup::OnClaim), kSilent}, {520, 140}, "ClaimButton");
+    KitButton video = MakeVideoButton(frame, "Claim x2", {0, -335}, {Callback<>(popup, &SpinRewardPopup::OnVideoX2ButtonClick)},
                                       {520, 140}, "ClaimX2Button");
     popup.claimX2ButtonObj = video.button.gameObject();
 }

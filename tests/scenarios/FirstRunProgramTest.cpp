@@ -59,7 +59,7 @@ std::string Script(const fs::path& shots, std::vector<std::string>& names) {
     shot("07-spin");
     tap(std::string(kBar) + "/Container/SpinPanel/Frame/Content/SpinButton", 8);
     shot("07-reward");
-    s << "tap-at 540 586\nwait 2\n";  // the reward popup's claim button
+    s << "tap-at 540 465\nwait 2\n";  // the reward popup's claim button
     shot("08-open-special");
     tap(std::string(kBar) + "/SpecialTreeButton", 1.5);
     shot("09-special");
