@@ -46,7 +46,7 @@ void GameController::OnDestroy() {
     currentCoin += heldForWallet;
     heldForWallet = 0;
     SetCoin();
-    if (held) engine::World::Current().preferences().Save();
+    if (held && engine::World::HasCurrent()) engine::World::Current().preferences().Save();
     if (--wallets <= 0) {
         wallets = 0;
         balanceInStore = true;
