@@ -95,7 +95,7 @@ TEST_F(FeatureWindowTest, TheWheelTurnsRestsOnItsResultWithAGlowAndTheRewardPopu
         for (int x = 120; x < 420; x += 20) changed += At(*turningFrame, x, y).ToRgba32() != At(*restingFrame, x, y).ToRgba32();
     }
     EXPECT_GT(changed, 40) << "the wheel turned between the two shots";
-    EXPECT_TRUE(Greenish(At(*rewardFrame, 200, 667))) << "the popup's claim button";
+    EXPECT_TRUE(Greenish(At(*rewardFrame, 200, 727))) << "the popup's claim button";
     const engine::Color well = At(*rewardFrame, 120, 479);
     EXPECT_LT(well.r, 0.5f) << "the card's line on its dark well";
 }
