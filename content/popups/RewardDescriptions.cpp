@@ -20,6 +20,12 @@ RewardDescriptions::Container RewardDescriptions::Make(engine::GameObject& frame
     if (layout.richText) description.SetRichText(true);
     engine::Text* reward = amountIcon != nullptr ? &MakeAmountText(root, "", layout.amountAt, layout.amountWidth, amountIcon) : nullptr;
     if (reward != nullptr && layout.smallDurations && amountIcon != kCoinSprite) reward->SetFontSize(64);
+    if (reward != nullptr && amountIcon != kCoinSprite) {
+        // A duration ("20 seconds") shrinks to stay inside its well rather than run over the icon.
+        reward->SetResizeTextForBestFit(true);
+        reward->SetResizeTextMinSize(32);
+        reward->SetResizeTextMaxSize(reward->fontSize());
+    }
     root.SetActive(false);
     return {root, description, reward};
 }

@@ -6,6 +6,7 @@
 // Rules:
 // - A container holds a cream line of text on a dark well (so its light highlight colours read)
 //   and, for every kind but the card, the amount in its own well beneath.
+// - Power-up amounts (durations) shrink to fit their well when they are too wide for it.
 // - With smallDurations the power-up amounts (durations such as "10 seconds", longer than coin
 //   amounts) use a smaller face to stay in their well.
 // - Build binds each container, its text and its amount to the popup's fields of the same names.

@@ -1,5 +1,6 @@
 // The reward popup shared by the spin wheel and the bird's gift box, laid out as a player sees it:
-// the description, the amount and the two claim buttons each keep their own place in the frame.
+// the description, the amount and the two claim buttons each keep their own place in the frame, and
+// a power-up's duration stays inside its amount well.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "features/spin/SpinRewardPopup.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
@@ -51,6 +53,24 @@ TEST(RewardPopupLayoutTest, TheCoinAmountStaysClearOfTheDescriptionAndTheClaimBu
     const Box whole = WorldBox(frame->gameObject());
     const Box claim = box("ClaimButton");
     EXPECT_GT(claim.bottom, whole.bottom) << "the claim button stays inside the frame";
+}
+
+TEST(RewardPopupLayoutTest, APowerUpsDurationFitsItsAmountWell) {
+    testing_support::TestWorld test;
+    engine::GameObject& canvas = testing_support::MakeRootCanvas(test);
+    content::popups::RegisterSpinRewardPopupTemplate(test.world().templates());
+    engine::GameObject& popup = test.world().Instantiate(*test.world().templates().Find(SpinRewardPopup::kPath), &canvas);
+    test.Step();
+    for (const char* kind : {"MiracleRainDescription", "BeLikeBeeDescription", "AntibugDescription"}) {
+        SCOPED_TRACE(kind);
+        engine::Transform* container = popup.transform().Find(std::string("Frame/") + kind);
+        ASSERT_NE(container, nullptr);
+        container->gameObject().SetActive(true);
+        auto& value = *container->Find("Amount/Value")->gameObject().GetComponent<engine::Text>();
+        value.SetText("20 seconds");
+        const float width = value.preferredWidth() * static_cast<float>(value.fontSizeUsed()) / static_cast<float>(value.fontSize());
+        EXPECT_LE(width, value.gameObject().GetComponent<engine::RectTransform>()->rect().width);
+    }
 }
 
 }  // namespace
