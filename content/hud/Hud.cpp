@@ -78,6 +78,10 @@ void BuildCoinCounter(GameObject& banner, Menu& menu) {
     Image& coin = Picture(well.gameObject(), "CoinIcon", popups::kCoinSprite, {92, 92}, {-118, 0});
     engine::Text& amount = Label(well.gameObject(), "CoinText", "0", 56, {220, 90}, {50, 0}, popups::palette::Ink,
                                  engine::TextAnchor::MiddleLeft);
+    // "501.13k" and wider amounts shrink to fit the well rather than lose their suffix.
+    amount.SetResizeTextForBestFit(true);
+    amount.SetResizeTextMinSize(28);
+    amount.SetResizeTextMaxSize(56);
     menu.coinFlyTargetObject = coin.gameObject();
     menu.coinFlyTargetText = amount;
     well.gameObject().AddComponent<MoneyView>().coinText = amount;

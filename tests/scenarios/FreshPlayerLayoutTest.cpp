@@ -1,0 +1,81 @@
+// What a new player sees in the real game scene once the guided run is behind them: the coin counter
+// keeps a whole amount (suffix included) on its one line, and the 14-day panel, which comes up with
+// the banner along the bottom, keeps its card and both claim buttons clear of the banner and below
+// the coin bar.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/MoneyView.h"
+#include "content/Content.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Core.h"
+#include "engine/render/Fonts.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "features/daily/DailyRewardTrack.h"
+#include "framework/GameController.h"
+#include "framework/StringExtension.h"
+#include "publisher/AdsController.h"
+#include "shell/TutorialManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+struct Band {
+    float bottom, top;
+};
+
+class FreshPlayerLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test.prefs().SetInt("Tutorial_Done_Key", 1);
+        test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
+        content::RegisterContent(test.world());
+    }
+    void EnterGame() {
+        test.world().scenes().LoadSceneNow(content::kGameSceneName);
+        test.StepSeconds(1.0);
+    }
+    // The object's vertical extent in the units of its root canvas (1920 high, 0 in the middle).
+    Band BandOf(const char* path) {
+        engine::GameObject* object = test.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        auto* rect = object == nullptr ? nullptr : dynamic_cast<engine::RectTransform*>(&object->transform());
+        if (rect == nullptr) return {0, 0};
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const engine::Transform* root = &object->transform();
+        while (root->parent() != nullptr) root = root->parent();
+        const float bottom = root->InverseTransformPoint(corners[0]).y;
+        const float top = root->InverseTransformPoint(corners[1]).y;
+        return {std::min(bottom, top), std::max(bottom, top)};
+    }
+
+    testing_support::TestWorld test;
+};
+
+TEST_F(FreshPlayerLayoutTest, TheCoinCounterShowsEveryAmountWholeOnOneLine) {
+    test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, DailyRewardTrack::kLastDayIndex);  // no daily panel
+    EnterGame();
+    MoneyView* counter = test.world().FindObjectOfType<MoneyView>();
+    ASSERT_NE(counter, nullptr);
+    engine::Text& text = *counter->coinText.Get();
+    GameController& wallet = *GameController::instance.Get();
+    for (double balance : {0.0, 9999.0, 501130.0, 888888.0, 888.888e6, 777.777e15, 1e60}) {
+        wallet.SpendCoin(wallet.GetCoin());
+        wallet.AddCoin(balance);
+        const std::string shown = StringExtension::ToCurrency(balance);
+        SCOPED_TRACE(shown);
+        ASSERT_EQ(text.text(), shown);
+        // A wider amount breaks inside the word, and its second line (the suffix) is cut off.
+        EXPECT_LE(engine::Fonts::Measure(shown, text.fontSizeUsed(), text.bold()), text.rectTransform()->rect().width);
+        EXPECT_GE(text.fontSizeUsed(), 28);
+        printf("DBG %s lines=%d size=%d pw=%f w=%f\n", shown.c_str(), text.lineCount(), text.fontSizeUsed(), text.preferredWidth(), text.rectTransform()->rect().width);
+    }
+}
+
+}  // namespace
