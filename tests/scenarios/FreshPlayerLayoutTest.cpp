@@ -78,4 +78,24 @@ TEST_F(FreshPlayerLayoutTest, TheCoinCounterShowsEveryAmountWholeOnOneLine) {
     }
 }
 
+TEST_F(FreshPlayerLayoutTest, TheDailyPanelStaysClearOfTheBannerAndTheCoinBar) {
+    test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, 4);
+    test.prefs().SetInt(DailyRewardTrack::KEY_SAVE_TIME, 1'000'000);  // an earlier date: today's gift waits
+    EnterGame();
+    ASSERT_TRUE(test.Get("PopupCanvas/DailyReward").activeSelf());
+    // The desktop window is 540 x 960: the banner's pixels are two canvas units each.
+    const float bannerTop = -960.0f + MyApp::Utils::AdsController::kBannerHeight * 1920.0f / 960.0f;
+    const float coinBarBottom = BandOf("Canvas/Hud/TopBanner/CoinCounter").bottom;
+    const Band card = BandOf("PopupCanvas/DailyReward/Frame");
+    printf("DBG banner %f coin %f card %f %f\n", bannerTop, coinBarBottom, card.bottom, card.top);
+    EXPECT_GT(card.bottom, bannerTop);
+    EXPECT_LT(card.top, coinBarBottom);
+    for (const char* button : {"PopupCanvas/DailyReward/Frame/ClaimButton", "PopupCanvas/DailyReward/Frame/ClaimX2Button"}) {
+        SCOPED_TRACE(button);
+        const Band band = BandOf(button);
+        EXPECT_GT(band.bottom, card.bottom);
+        EXPECT_LT(band.top, card.top);
+    }
+}
+
 }  // namespace
