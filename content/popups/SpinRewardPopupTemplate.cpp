@@ -35,7 +35,7 @@ void BuildSpinRewardPopup(GameObject& root) {
     picture.SetRaycastTarget(false);
     popup.rewardImage = picture;
 
-    RewardDescriptions::Build(frame, popup, {{700, 260}, {0, -110}, {0, -40}, 520, false, false});
+    RewardDescriptions::Build(frame, popup, {{700, 260}, {0, -60}, {0, -40}, 520, false, false});  // its amount clear of Claim x2
 
     MakePrimaryButton(frame, "Claim", {0, -420}, {Callback<>(popup, &SpinRewardPopup::OnClaim), kSilent}, {520, 140}, "ClaimButton");
     KitButton video = MakeVideoButton(frame, "Claim x2", {0, -260}, {Callback<>(popup, &SpinRewardPopup::OnVideoX2ButtonClick)},

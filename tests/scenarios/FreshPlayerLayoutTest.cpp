@@ -1,7 +1,7 @@
 // What a new player sees in the real game scene once the guided run is behind them: the coin counter
-// keeps a whole amount (suffix included) on its one line, and the 14-day panel, which comes up with
-// the banner along the bottom, keeps its card and both claim buttons clear of the banner and below
-// the coin bar.
+// keeps a whole amount (suffix included) on its one line; the 14-day panel, which comes up with the
+// banner along the bottom, keeps its card and both claim buttons clear of the banner and below the
+// coin bar; and the reward popup of the bird's gift shows a large amount whole, above its buttons.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyRewardTrack.h"
+#include "features/spin/BirdFlyRewardItem.h"
+#include "features/spin/SpinRewardPopup.h"
 #include "framework/GameController.h"
 #include "framework/StringExtension.h"
 #include "publisher/AdsController.h"
+#include "shell/BaseScene.h"
 #include "shell/TutorialManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -95,6 +98,29 @@ TEST_F(FreshPlayerLayoutTest, TheDailyPanelStaysClearOfTheBannerAndTheCoinBar) {
         const Band band = BandOf(button);
         EXPECT_GT(band.bottom, card.bottom);
         EXPECT_LT(band.top, card.top);
+    }
+}
+
+TEST_F(FreshPlayerLayoutTest, TheBirdsGoldShowsWholeInItsWellAboveTheClaimButtons) {
+    test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, DailyRewardTrack::kLastDayIndex);  // no daily panel
+    EnterGame();
+    BaseScene* scene = test.world().FindObjectOfType<BaseScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->OpenPopup<SpinRewardPopup>(SpinRewardPopup::kPath));
+    test.StepSeconds(0.2);
+    SpinRewardPopup* popup = test.world().FindObjectOfType<SpinRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnOpen(BirdFlyRewardItem{BirdFlyType::Gold, "Reward_Gold", "Nutries", "Nutries", 1});
+    test.StepSeconds(0.6);
+    engine::Text& amount = *popup->goldRewardText.Get();
+    const Band well = BandOf("PopupCanvas/SpinRewardPopup/Frame/GoldDescription/Amount");
+    const Band video = BandOf("PopupCanvas/SpinRewardPopup/Frame/ClaimX2Button");
+    EXPECT_GT(well.bottom, video.top) << "the amount's well runs under the video button";
+    for (const char* shown : {"112.20k", "888.88m"}) {
+        SCOPED_TRACE(shown);
+        amount.SetText(shown);
+        test.Step();
+        EXPECT_LE(engine::Fonts::Measure(shown, amount.fontSizeUsed(), amount.bold()), amount.rectTransform()->rect().width);
     }
 }
 
