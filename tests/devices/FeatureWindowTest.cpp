@@ -96,7 +96,7 @@ TEST_F(FeatureWindowTest, TheWheelTurnsRestsOnItsResultWithAGlowAndTheRewardPopu
     }
     EXPECT_GT(changed, 40) << "the wheel turned between the two shots";
     EXPECT_TRUE(Greenish(At(*rewardFrame, 200, 667))) << "the popup's claim button";
-    const engine::Color well = At(*rewardFrame, 120, 479);
+    const engine::Color well = At(*rewardFrame, 120, 454);
     EXPECT_LT(well.r, 0.5f) << "the card's line on its dark well";
 }
 
