@@ -88,7 +88,6 @@ void TreeViewItem::UpdateUI() {
 }
 
 void TreeViewItem::DrawLevelLine() {
-    const bool max = tree->upgrader.MaxUpgraded();
     if (!tree->Unlocked()) {
         TreeRowParts::SetText(levelText.Get(), "Seed");
         TreeRowParts::Show(levelText.Get(), false);
@@ -97,7 +96,8 @@ void TreeViewItem::DrawLevelLine() {
         return;
     }
     // Planting: "Seed" and the coming generation; otherwise (at the maximum level too, where the
-    // generation text follows the seed text) the generation text.
+    // generation text follows the seed text) the generation text. A row first drawn at the maximum
+    // level (after a restart) still shows the generation text alone, never under the locked "Seed".
     if (tree->Plantting()) {
         line_.assign("Seed ").append(std::to_string(tree->Seed() + 1));
         TreeRowParts::SetText(levelText.Get(), line_);
@@ -105,11 +105,9 @@ void TreeViewItem::DrawLevelLine() {
         const std::string generation = std::to_string(tree->Seed());
         line_.assign(generation).append("/").append(generation).append(kLevelColour).append(std::to_string(tree->CurrentLevel()));
         TreeRowParts::SetText(levelText.Get(), line_);
-        if (!max) {
-            TreeRowParts::Show(levelText.Get(), true);
-            TreeRowParts::Show(dpsIcon.Get(), true);
-            TreeRowParts::Show(levelTextWhenLocked.Get(), false);
-        }
+        TreeRowParts::Show(levelText.Get(), true);
+        TreeRowParts::Show(dpsIcon.Get(), true);
+        TreeRowParts::Show(levelTextWhenLocked.Get(), false);
     }
 }
 

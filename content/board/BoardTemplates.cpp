@@ -227,6 +227,7 @@ void BuildOxigen(GameObject& root) {
     text.SetFontSize(44);
     text.SetBold(true);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);  // the amount rises centred over its tree
     root.GetComponent<engine::RectTransform>()->SetSizeDelta({240, 60});
     text.SetRaycastTarget(false);
     auto& view = root.AddComponent<OxigenView>();

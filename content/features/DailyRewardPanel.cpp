@@ -8,6 +8,7 @@
 #include "content/features/FeatureLook.h"
 #include "content/popups/PopupKit.h"
 #include "content/popups/PopupLook.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprites.h"
@@ -36,6 +37,8 @@ constexpr float kRows[] = {440, 160, -120, -400};
 constexpr Color kOpened = Color::Bytes(206, 238, 176);
 constexpr Color kBigOpened = Color::Bytes(255, 232, 160);
 constexpr Color kFrameGold = Color::Bytes(248, 190, 40);
+constexpr float kFrameScale = 0.88f;
+constexpr Vector2 kFrameLift{0, 56};
 
 Image& Plate(GameObject& parent, const char* name, Vector2 size, const char* sprite, Color tint) {
     Image& image = UiFactory::MakeImage(parent, name, size, tint, engine::Sprites::Find(sprite));
@@ -150,7 +153,12 @@ DailyRewardManager& BuildDailyRewardPanel(GameObject& parent) {
     Image& dim = UiFactory::MakeImage(root, "BgAlpha", {1080, 1920}, Color(0.04f, 0.08f, 0.02f, 0.72f));
     UiFactory::Stretch(*dim.rectTransform());
     panel.bgAlpha = dim;
-    GameObject& frame = popups::MakeFrame(root, {1000, 1560});
+    GameObject& frame = popups::MakeFrame(root, {1000, 1560}, kFrameLift);
+    // Drawn a little smaller and higher than the full card, so that the whole card (claim buttons
+    // included) stays clear of the banner along the bottom and the title of the coin bar at the top.
+    for (engine::Transform* card : {&frame.transform(), root.transform().Find("FrameShadow")}) {
+        if (card != nullptr) card->SetLocalScale({kFrameScale, kFrameScale, 1});
+    }
     popups::MakeTitle(frame, "Daily Reward");
     popups::MakeBodyText(frame, "A new gift every day!", {0, 640}, {860, 100});
     BuildGrid(frame, panel);

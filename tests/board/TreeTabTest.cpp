@@ -186,14 +186,16 @@ TEST_F(TreeTabTest, EachRowOffersTheActionOfTheFirstStateThatHolds) {
         const char* shown;  // the main button
         std::string centred;  // the plant button's centred text, when it shows one
         bool interactable;
+        bool generationLine;  // the generation text shows, and the locked "Seed" does not
     };
     const int top = tree.MaxLevel();
     const std::vector<Case> cases = {
-        {"locked below its level", 0, 0, false, 1e12, "Plant", gate, false},
-        {"planting", 0, 0, true, 1e12, "Skip", "", false},
-        {"maximum level", 1, top, false, 0, "Plant", "Plant New", true},
-        {"upgradable and affordable", 1, 5, false, 1e12, "Upgrade", "", true},
-        {"upgradable, not affordable", 1, 5, false, 0, "Upgrade", "", false},
+        {"locked below its level", 0, 0, false, 1e12, "Plant", gate, false, false},
+        {"planting", 0, 0, true, 1e12, "Skip", "", false, false},
+        // right after a planting row: the maximum level must not keep the planting's level line
+        {"maximum level", 1, top, false, 0, "Plant", "Plant New", true, true},
+        {"upgradable and affordable", 1, 5, false, 1e12, "Upgrade", "", true, true},
+        {"upgradable, not affordable", 1, 5, false, 0, "Upgrade", "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +219,8 @@ TEST_F(TreeTabTest, EachRowOffersTheActionOfTheFirstStateThatHolds) {
         if (main != row.watchVideoButton.Get()) {
             EXPECT_EQ(main->interactable(), c.interactable);
         }
+        EXPECT_EQ(Shown(row.levelText.Get()), c.generationLine);
+        EXPECT_NE(Shown(row.levelTextWhenLocked.Get()), c.generationLine) << "the two level lines overlap";
     }
     // Level line and income of a growing species.
     SetState(tree, 1, 37);

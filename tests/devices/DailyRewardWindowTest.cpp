@@ -44,11 +44,11 @@ TEST(DailyRewardWindowTest, TheCalendarShowsTodayAndTheGiftBoxesAndTheClaimOpens
     ASSERT_EQ(status, 0);
     const auto calendar = engine::Renderer::LoadPng(panel);
     ASSERT_TRUE(calendar);
-    EXPECT_TRUE(Reddish(calendar->Get(410, 690)));  // the wrapped box of day 14
+    EXPECT_TRUE(Reddish(calendar->Get(395, 655)));  // the wrapped box of day 14
     EXPECT_TRUE(Creamy(calendar->Get(60, 520)));    // day 8 still to come, on its cream plate
     const auto popup = engine::Renderer::LoadPng(gift);
     ASSERT_TRUE(popup);
-    EXPECT_FALSE(Reddish(popup->Get(410, 690)));  // the calendar has gone
+    EXPECT_FALSE(Reddish(popup->Get(395, 655)));  // the calendar has gone
 }
 
 // The developer scene: a save three hours away with a tree growing, so the away popup comes first
@@ -76,7 +76,7 @@ TEST(DailyRewardWindowTest, TheAwayPopupCountsUpAndCollectsThenTheCalendarComesU
     for (int x = 200; x < 390; ++x) changed += mid->Get(x, 510) == shown->Get(x, 510) ? 0 : 1;
     EXPECT_GT(changed, 5);
     EXPECT_TRUE(Creamy(shown->Get(270, 300)));
-    EXPECT_TRUE(Reddish(after->Get(410, 690)));  // the calendar's day-14 box
+    EXPECT_TRUE(Reddish(after->Get(395, 655)));  // the calendar's day-14 box
 }
 
 }  // namespace
