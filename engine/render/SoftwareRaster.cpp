@@ -251,6 +251,20 @@ struct CopyRow {
 #endif
 };
 
+// `color` (alpha 1..254) blended over `count` pixels.
+void BlendSpan(uint32_t color, uint32_t* row, int64_t count) {
+    const uint32_t alpha = color >> 24;
+    int64_t x = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, Pixels4::Put(colors, _mm_loadu_si128(at), _mm_setzero_si128(), true));
+    }
+#endif
+    for (; x < count; ++x) row[x] = Blend(color, row[x], alpha);
+}
+
 }  // namespace
 
 void RasterTexture::Assign(const Bitmap& bitmap) {
@@ -291,8 +305,10 @@ bool SoftwareRaster::SetClip(const EdgeRect& clip) {
 
 void SoftwareRaster::ResetClip() { clip_ = {0, 0, width_, height_}; }
 
-void SoftwareRaster::Fill(uint32_t argb) {
-    for (int y = 0; y < height_; ++y) std::fill_n(Row(y), width_, argb);
+void SoftwareRaster::Fill(uint32_t argb) { FillRows(0, height_, argb); }
+
+void SoftwareRaster::FillRows(int top, int bottom, uint32_t argb) {
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) std::fill_n(Row(y), width_, argb);
 }
 
 PixelRect SoftwareRaster::Covered(const EdgeRect& target) const {
@@ -313,11 +329,7 @@ void SoftwareRaster::FillRect(const EdgeRect& target, Rgba8 color) {
         for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(Row(y) + area.x, area.width, argb);
         return;
     }
-    const uint32_t alpha = color.a;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* row = Row(y) + area.x;
-        for (int x = 0; x < area.width; ++x) row[x] = Blend(argb, row[x], alpha);
-    }
+    for (int y = area.y; y < area.y + area.height; ++y) BlendSpan(Pack(color), Row(y) + area.x, area.width);
 }
 
 void SoftwareRaster::CopyRect(const RasterTexture& texture, const EdgeRect& source, const EdgeRect& target, Rgba8 tint) {
@@ -394,7 +406,7 @@ void SoftwareRaster::Triangle(const RasterVertex& a, const RasterVertex& b, cons
             if (alpha == 255) {
                 std::fill(row + first, row + last + 1, plainColor);
             } else if (alpha != 0) {
-                for (int64_t px = first; px <= last; ++px) row[px] = Blend(plainColor, row[px], alpha);
+                BlendSpan(plainColor, row + first, last - first + 1);
             }
             continue;
         }

@@ -66,15 +66,17 @@ public:
     void ResetClip();
 
     void Fill(uint32_t argb);  // the whole frame, ignoring the clip
+    void FillRows(int top, int bottom, uint32_t argb);  // rows top..bottom - 1 (cut to the frame), ignoring the clip
     void FillRect(const EdgeRect& target, Rgba8 color);
     // The texels of `source` (in texels of `texture`) stretched over `target`, multiplied by `tint`.
     void CopyRect(const RasterTexture& texture, const EdgeRect& source, const EdgeRect& target, Rgba8 tint);
     // Colours and texture coordinates are interpolated across the triangle; no texture: plain colour.
     void Triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterTexture* texture);
 
-private:
     // The pixels a target rect covers, cut to the clip (empty when none).
     PixelRect Covered(const EdgeRect& target) const;
+
+private:
     uint32_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
 
     uint32_t* pixels_ = nullptr;
