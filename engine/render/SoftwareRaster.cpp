@@ -54,8 +54,13 @@ inline uint32_t Tinted(uint32_t texel, Rgba8 tint) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Rounded half away from zero like std::llround, without the library call: a float of at most
+// 2^28 plus or minus a half is exact in a double, so truncating it rounds exactly.
 inline int64_t Fixed(float pixels) {
-    return std::llround(std::clamp(pixels, -kFarthest, kFarthest) * kSubpixels);
+    const float subpixels = std::clamp(pixels, -kFarthest, kFarthest) * kSubpixels;
+    if (std::isnan(subpixels)) return std::llround(subpixels);
+    const double value = subpixels;
+    return static_cast<int64_t>(value >= 0.0 ? value + 0.5 : value - 0.5);
 }
 
 // The first pixel whose centre is at or past an edge at `pixels` (left and top edges are inside,
