@@ -194,16 +194,20 @@ struct Pixels4 {
         // Each pixel's alpha in all four of its 16-bit channels.
         const __m128i alphaLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF);
         const __m128i alphaHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF);
-        const __m128i full = _mm_set1_epi16(255);
-        const __m128i blendLo = Div255(_mm_add_epi16(_mm_mullo_epi16(lo, alphaLo),
-                                                     _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, alphaLo))));
-        const __m128i blendHi = Div255(_mm_add_epi16(_mm_mullo_epi16(hi, alphaHi),
-                                                     _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, alphaHi))));
-        const __m128i blended = _mm_or_si128(_mm_packus_epi16(blendLo, blendHi), _mm_set1_epi32(static_cast<int>(kOpaque)));
+        const __m128i blendLo = Mix(lo, _mm_unpacklo_epi8(dst, zero), alphaLo);
+        const __m128i blendHi = Mix(hi, _mm_unpackhi_epi8(dst, zero), alphaHi);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(blendLo, blendHi), opaque);
         // Clear texels leave the frame as it is (an opaque texel's blend is the texel itself).
         const __m128i alpha = _mm_srli_epi32(_mm_packus_epi16(lo, hi), 24);
         const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
         return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, blended));
+    }
+
+    // round((src × alpha + dst × (255 - alpha)) / 255) in each 16-bit lane.
+    static __m128i Mix(__m128i src, __m128i dst, __m128i alpha) {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        return Div255(_mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, rest)));
     }
 
     // round(x / 255) in each 16-bit lane, x up to 255 × 255.

@@ -4,8 +4,8 @@
 // the window backend draws through it when its SDL renderer is a software one.
 //
 // Each Render clears the frame to the clear colour (skipped for rows that an opaque one-colour
-// rectangle of the list covers from edge to edge, as backgrounds do), then draws every command in order, clipped
-// to its clip rect. Upright one-colour quads (two triangles (a, b, c), (a, c, d), as images and texts
+// rectangle of the list covers from edge to edge, as backgrounds do), then draws every command in
+// order, clipped to its clip rect. Upright one-colour quads (two triangles (a, b, c), (a, c, d), as images and texts
 // emit them) are drawn as rectangles: fills, or copies of their texels, which are the fast paths;
 // a quad within half a pixel of its texture's size (rasterised text) is copied texel for pixel, so it
 // stays sharp. Every other triangle is rasterised as it is.
