@@ -1,5 +1,6 @@
 #include "framework/FlyViewManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -49,10 +50,12 @@ void FlyViewManager::Collect(double n, engine::Vector3 start, bool bigCoin, Call
     }
     coinFake += n;
     const size_t first = owed_.size();
+    const uint64_t collection = ++nextCollection_;
     float wait = 0.0f;
     ForEachCoin(n, bigCoin, [&](const Coin& coin) {
         Owed owed;
         owed.id = ++nextId_;
+        owed.collection = collection;
         owed.value = coin.value;
         owed.index = coin.index;
         owed.wait = wait;
@@ -138,10 +141,17 @@ void FlyViewManager::Land(size_t at) {
     const Owed owed = owed_[at];
     owed_.erase(owed_.begin() + static_cast<std::ptrdiff_t>(at));
     coinFake -= owed.value;
-    if (!owed.paid) Credit(owed.value);
+    if (!owed.paid) {
+        Credit(owed.value);
+        if (IsLastOfItsCollection(owed)) SaveBalance();
+    }
     PulseCounter();
     std::erase_if(listFlyObj, [&owed](const engine::Ref<ObjFly>& flying) { return !flying || flying == owed.coin; });
     if (ObjFly* coin = owed.coin.Get()) ReturnCoin(*coin);
+}
+
+bool FlyViewManager::IsLastOfItsCollection(const Owed& landed) const {
+    return std::none_of(owed_.begin(), owed_.end(), [&landed](const Owed& other) { return other.collection == landed.collection; });
 }
 
 ObjFly* FlyViewManager::TakeCoin() {
@@ -203,10 +213,7 @@ void FlyViewManager::RunWaitersOnceAllLanded() {
 }
 
 void FlyViewManager::Credit(double value) const {
-    if (GameController* wallet = GameController::instance.Get()) {
-        wallet->AddCoin(value);
-        return;
-    }
+    if (GameController::Deposit(value)) return;
     engine::Log::Error("FlyViewManager: no wallet to credit " + std::to_string(value) + " coins to");
 }
 
@@ -219,7 +226,10 @@ void FlyViewManager::PayEverythingOwed(bool save) {
     }
     if (value == 0) return;
     Credit(value);
-    if (!save) return;
+    if (save) SaveBalance();
+}
+
+void FlyViewManager::SaveBalance() const {
     if (const GameController* wallet = GameController::instance.Get()) wallet->SetCoin();
     if (engine::World::HasCurrent()) engine::World::Current().preferences().Save();
 }

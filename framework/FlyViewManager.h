@@ -26,14 +26,19 @@
 // The callback runs once no coin of any collection is in flight any more (checked each frame, so
 // an overlapping collection's coins hold it back), and not at all if the manager goes first.
 //
-// Every coin pays exactly once, however its flight ends:
+// Every coin pays exactly once, however its flight ends, and a reward is never only in memory for
+// long:
+// - when the last coin of a collection lands (the reward is complete), the balance is written to the
+//   store and the store saved, so a kill after that loses none of it (no waiting for a save-all);
 // - pause and quit credit every coin still in flight (or yet to leave) at once, write the balance to
 //   the store and save it; those coins still fly to the counter but credit nothing when they land;
 // - when the manager is destroyed (the scene torn down) the coins still owed are credited the same
-//   way before they go;
+//   way before they go, through GameController::Deposit, which reaches the balance even when the
+//   wallet is torn down in the same pass (whichever of the two goes first);
 // - a coin whose target has gone lands where the target was last seen and still pays;
 // - a coin whose object is gone before it lands (its parent destroyed) pays at once.
-// Without a wallet (no GameController) the value is logged as lost rather than silently dropped.
+// Without a wallet (no GameController ever made) the value is logged as lost rather than silently
+// dropped.
 //
 // Once warm a flight makes no heap allocations: the coins come from the manager's own pool (landed
 // coins are switched off and reused, never destroyed), one Update drives every coin in flight, the
@@ -110,6 +115,7 @@ private:
     // One coin's worth, from its split to its landing.
     struct Owed {
         uint64_t id = 0;
+        uint64_t collection = 0;  // the Collect it came from
         double value = 0;
         bool paid = false;
         int index = 0;
@@ -125,6 +131,7 @@ private:
     // Takes a coin from the pool and sends it scattering; false when there is no coin to show.
     bool Spawn(Owed& owed);
     void Land(size_t at);
+    bool IsLastOfItsCollection(const Owed& landed) const;
     ObjFly* TakeCoin();
     void ReturnCoin(ObjFly& coin);
     void PulseCounter();
@@ -132,6 +139,7 @@ private:
     void RunWaitersOnceAllLanded();
     // Credits every coin not yet paid, writes the balance and saves the store.
     void PayEverythingOwed(bool save);
+    void SaveBalance() const;
     void Credit(double value) const;
 
     std::vector<Owed> owed_;
@@ -142,4 +150,5 @@ private:
     engine::Vector3 pulseFrom_;
     float pulseTime_ = -1.0f;                   // < 0: no pulse
     uint64_t nextId_ = 0;
+    uint64_t nextCollection_ = 0;
 };

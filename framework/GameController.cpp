@@ -4,13 +4,25 @@
 #include <cmath>
 
 #include "engine/core/StaticState.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/EventDispacher.h"
 #include "framework/EventName.h"
 #include "framework/GameSetting.h"
 
 namespace {
 
-engine::StaticState::Registration resetInstance([] { GameController::instance.Reset(); });
+// The wallet's life as Deposit sees it: it must work while every handle to the wallet reads empty.
+int wallets = 0;              // awake and not yet torn down
+bool balanceInStore = false;  // the last wallet went and wrote its balance to the store
+double heldForWallet = 0;     // deposited while a wallet is being torn down
+
+engine::StaticState::Registration resetInstance([] {
+    GameController::instance.Reset();
+    wallets = 0;
+    balanceInStore = false;
+    heldForWallet = 0;
+});
 
 bool IsUsableAmount(double amount) { return std::isfinite(amount) && amount >= 0; }
 
@@ -18,6 +30,8 @@ bool IsUsableAmount(double amount) { return std::isfinite(amount) && amount >= 0
 
 void GameController::Awake() {
     instance = *this;
+    ++wallets;
+    balanceInStore = false;
     currentCoin = GameSetting::GetCoin();
     treeUnlockVideoCount = GameSetting::TreeUnlockVideoCount();
     lastTreeUnlockedIndex = GameSetting::LastTreeUnlockedIndex();
@@ -26,6 +40,33 @@ void GameController::Awake() {
 }
 
 void GameController::Start() { StartRoutine(AutoSave(*this)); }
+
+void GameController::OnDestroy() {
+    const bool held = heldForWallet > 0;
+    currentCoin += heldForWallet;
+    heldForWallet = 0;
+    SetCoin();
+    if (held && engine::World::HasCurrent()) engine::World::Current().preferences().Save();
+    if (--wallets <= 0) {
+        wallets = 0;
+        balanceInStore = true;
+    }
+}
+
+bool GameController::Deposit(double amount) {
+    if (GameController* wallet = instance.Get()) {
+        wallet->AddCoin(amount);
+        return true;
+    }
+    if (!IsUsableAmount(amount)) return true;
+    if (wallets > 0) {
+        heldForWallet += amount;
+        return true;
+    }
+    if (!balanceInStore) return false;
+    GameSetting::SetCoin(GameSetting::GetCoin() + amount);
+    return true;
+}
 
 engine::Routine GameController::AutoSave(engine::Ref<GameController> self) {
     if (!self) co_return;

@@ -17,6 +17,13 @@
 // - Autosave: from Start, as long as the component lives, every `timeDelayToSaveCoin` seconds of
 //   game time (read once, at the first wait) the balance is written to "Key_Money" (no flush).
 //   Save() (called by the save-all) and SetCoin() write it at once.
+// - Torn down (the scene goes, or the game quits), the wallet writes its balance to the store, so a
+//   scene change loses nothing earned since the last autosave.
+// - Deposit(amount) is how coins paid late reach the balance: the live wallet's AddCoin; while a
+//   scene is being torn down (every handle to the wallet reads empty before any OnDestroy runs, so
+//   the order in which objects go does not matter) the coins are kept for the wallet, which writes
+//   them with its balance when its OnDestroy runs and then saves the store; once the wallet has gone
+//   they are added to the stored balance. False, and nothing credited, when no wallet was ever made.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -33,6 +40,7 @@ public:
     void SpendCoin(double amount);
     double GetCoin() const { return currentCoin; }
     void SetCoin() const;  // writes the balance to the store
+    static bool Deposit(double amount);
     void Save() const;     // the same, for the save-all
 
     int TreeUnlockVideoCount() const { return treeUnlockVideoCount; }
@@ -48,6 +56,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     static engine::Routine AutoSave(engine::Ref<GameController> self);

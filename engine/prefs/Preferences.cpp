@@ -71,27 +71,33 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     }
     if (*held == value) return;
     held->assign(value);
-    const auto staged = pending_.writes.find(key);
-    if (staged != pending_.writes.end() && staged->second.has_value()) {
-        if (std::string* text = std::get_if<std::string>(&*staged->second)) {
+    std::optional<PrefValue>& staged = Stage(key);
+    if (staged.has_value()) {
+        if (std::string* text = std::get_if<std::string>(&*staged)) {
             text->assign(value);
             return;
         }
     }
-    pending_.writes.insert_or_assign(key, PrefValue(value));
+    staged = PrefValue(value);
 }
 
 void Preferences::Set(const std::string& key, PrefValue value) {
     auto found = values_.find(key);
     if (found != values_.end() && SameValue(found->second, value)) return;
     values_.insert_or_assign(key, value);
-    pending_.writes.insert_or_assign(key, std::move(value));
+    Stage(key) = std::move(value);
+}
+
+std::optional<PrefValue>& Preferences::Stage(const std::string& key) {
+    if (const auto staged = pending_.writes.find(key); staged != pending_.writes.end()) return staged->second;
+    if (auto reused = committed_.extract(key)) return pending_.writes.insert(std::move(reused)).position->second;
+    return pending_.writes[key];
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) pending_.writes.insert_or_assign(key, std::nullopt);
+    if (values_.erase(key) > 0) Stage(key) = std::nullopt;
 }
 
 void Preferences::DeleteAll() {
@@ -108,6 +114,7 @@ bool Preferences::Save() {
         for (const auto& [key, value] : values_) everything.writes.emplace(key, value);
     }
     if (store_->Commit(rewriteAll_ ? everything : pending_)) {
+        committed_.merge(pending_.writes);  // moves the nodes; keys already kept stay behind and go
         pending_ = PrefChanges{};
         rewriteAll_ = false;
         return true;

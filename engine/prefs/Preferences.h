@@ -63,11 +63,17 @@ public:
 private:
     Preferences(std::unique_ptr<PrefsStore> store, PrefMap values);
     void Set(const std::string& key, PrefValue value);
+    // The pending entry for key: the staged one, else a committed entry taken back for reuse, else a
+    // new one.
+    std::optional<PrefValue>& Stage(const std::string& key);
 
     std::unique_ptr<PrefsStore> store_;
     PrefMap values_;       // the current values: the durable ones with the pending changes applied
     PrefChanges pending_;  // what the next Save commits
     bool rewriteAll_ = false;  // a commit failed: the next Save writes every value afresh
+    // Entries of earlier commits, kept so that writing a key again after a Save reuses its map node
+    // and its text's buffer instead of allocating new ones (the balance is saved many times a minute).
+    std::map<std::string, std::optional<PrefValue>> committed_;
 };
 
 }  // namespace engine

@@ -12,13 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "features/offline/CoinReward.h"
 #include "features/powerups/PowerUpActivator.h"
 #include "features/powerups/PowerUpActivatorManager.h"
 #include "features/spin/SpinCollaborators.h"
 #include "features/spin/SpinManager.h"
 #include "framework/FlyAnimManager.h"
-#include "framework/FlyViewManager.h"
-#include "framework/GameController.h"
 #include "framework/SoundManager.h"
 #include "framework/StringExtension.h"
 #include "shell/Menu.h"
@@ -47,22 +46,10 @@ engine::Routine DelayedInterstitial(engine::Ref<BaseCorvane::AdsGameManager> ads
     if (BaseCorvane::AdsGameManager* live = ads.Get()) live->ShowInterstitialWithCheckDelayTime({});
 }
 
-// The coins fly from the popup into the HUD's counter and are credited as they land; without the
-// effect or the counter they go straight to the wallet.
-void PayGold(double amount, engine::Vector3 from) {
-    FlyViewManager* fly = FlyViewManager::instance.Get();
-    const Menu* menu = Menu::instance.Get();
-    engine::GameObject* target = menu != nullptr ? menu->coinFlyTargetObject.Get() : nullptr;
-    engine::Text* counter = menu != nullptr ? menu->coinFlyTargetText.Get() : nullptr;
-    if (fly == nullptr || target == nullptr || counter == nullptr) {
-        if (GameController* wallet = GameController::instance.Get()) wallet->AddCoin(amount);
-        return;
-    }
-    fly->StoreSth(*counter);
-    fly->SetTargetTran(target->transform());
-    fly->FlyObjParent(fly->transform());
-    fly->Collect(amount, from, false, {});
-}
+// The coins fly from the popup into the HUD's counter and are saved with the claim (CoinReward): the
+// spin that won them was used up on disk already when the wheel stopped, so a kill during the flight
+// must not lose them.
+void PayGold(double amount, engine::Vector3 from) { CoinReward::Pay(amount, from, false, {}); }
 
 void RequestInterstitial() {
     if (BaseCorvane::AdsGameManager* ads = BaseCorvane::AdsGameManager::Instance.Get()) {

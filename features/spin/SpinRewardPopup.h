@@ -13,7 +13,8 @@
 // - OnClaim runs once: a spin clears the wheel's pending-result flag and grants the non-coin part
 //   through SpinManager::ReceiveSpinValue; the bird through the bird's hook. Gold is worth
 //   (600 or, doubled, 1200; the bird: 600 x factor) times the board income taken at the claim, and
-//   flies into the HUD's coin counter (straight to the wallet without the coin-fly effect). A
+//   flies into the HUD's coin counter (straight to the wallet without the coin-fly effect); it is
+//   credited and saved at the claim (CoinReward), so a kill while it flies loses none of it. A
 //   power-up reward (already running once granted) sends a shrinking copy of the reward image to
 //   that power-up's effect indicator under the HUD (FlyAnimManager; nothing flies without the
 //   manager, the HUD or the indicator). After a spin reward the tutorial's special-tree step may start, and

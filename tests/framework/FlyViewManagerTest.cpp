@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/GameController.h"
 #include "framework/GameSetting.h"
@@ -162,6 +164,22 @@ TEST_F(FlyViewManagerTest, APauseOrATeardownPaysTheCoinsInFlightOnceAndSavesThem
     EXPECT_EQ(Balance(), 165);
 }
 
+TEST_F(FlyViewManagerTest, ARewardIsSavedOnceItsLastCoinLandsSoAKillAfterThatLosesNoneOfIt) {
+    fly->Collect(60000, {}, true, {});
+    test.StepSeconds(1.6);  // every coin home, long before the balance's autosave
+    ASSERT_EQ(Balance(), 60100);
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(GameSetting::GetCoin(), 60100);
+
+    fly->Collect(10, {}, false, {});
+    test.StepSeconds(0.5);
+    fly->Collect(900, {}, true, {});
+    test.StepSeconds(0.85);  // the first reward is home, none of the second yet
+    ASSERT_GT(fly->CoinsInFlight(), 0u);
+    test.prefs().SimulateCrash();
+    EXPECT_EQ(GameSetting::GetCoin(), 60110) << "a reward is saved when it is complete, not when every reward is";
+}
+
 TEST_F(FlyViewManagerTest, LandedCoinsAreReusedAndCoinsWhoseObjectIsGonePayAtOnce) {
     const auto allCoins = [this] { return fly->gameObject().GetComponentsInChildren<ObjFly>(true).size(); };
     fly->Collect(3, {}, false, {});
@@ -203,6 +221,42 @@ TEST_F(FlyViewManagerTest, ACoinFliesOnItsOwnAndOnlyItsLastFlightCallsBack) {
     EXPECT_FLOAT_EQ(coin.Position().x, 3.0f);
     EXPECT_FLOAT_EQ(coin.Position().y, 8.0f);
     EXPECT_FALSE(coin.IsFlying());
+}
+
+// The game scene changing (a reload) while coins fly: every handle to the wallet reads empty before
+// any object's OnDestroy runs, and the wallet may go before or after the fly effect.
+TEST(FlyViewManagerSceneChangeTest, CoinsInFlightAndTheUnsavedBalanceSurviveASceneChangeWhicheverGoesFirst) {
+    for (const bool walletFirst : {true, false}) {
+        SCOPED_TRACE(walletFirst ? "the wallet goes first" : "the fly effect goes first");
+        testing_support::TestWorld test;
+        test.prefs().SetString(GameSetting::Key_Money, "100");
+        test.world().scenes().Register("Game", [walletFirst](engine::World& world) {
+            if (walletFirst) world.CreateObject("GameController").AddComponent<GameController>();
+            engine::GameObject& canvas = engine::UiFactory::MakeCanvas(world, "Canvas");
+            engine::Text& counter = engine::UiFactory::MakeText(canvas, "Counter", "", 40, {200, 60});
+            FlyViewManager& fly = engine::UiFactory::MakeObject(canvas, "Fly").AddComponent<FlyViewManager>();
+            fly.flyObj = engine::Prefab{"Coin", [](engine::GameObject&) {}};
+            fly.StoreSth(counter);
+            fly.SetTargetTran(counter.transform());
+            fly.FlyObjParent(fly.transform());
+            if (!walletFirst) world.CreateObject("GameController").AddComponent<GameController>();
+        });
+        ASSERT_TRUE(test.world().scenes().LoadSceneNow("Game"));
+        test.Step();
+        GameController::instance->AddCoin(7);  // earned since the last autosave
+        FlyViewManager::instance->Collect(40, {}, true, {});
+        test.StepSeconds(0.8);
+        ASSERT_GT(FlyViewManager::instance->CoinsInFlight(), 0u);
+
+        engine::LogCapture log;
+        ASSERT_TRUE(test.world().scenes().LoadSceneNow("Game"));
+        test.Step();
+        EXPECT_FALSE(log.Contains("no wallet")) << "no coin is lost";
+        ASSERT_NE(GameController::instance.Get(), nullptr);
+        EXPECT_EQ(GameController::instance->GetCoin(), 147);
+        test.prefs().SimulateCrash();
+        EXPECT_EQ(GameSetting::GetCoin(), 147) << "the coins paid at the teardown are saved";
+    }
 }
 
 }  // namespace
