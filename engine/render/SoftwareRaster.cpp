@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -50,8 +54,13 @@ inline uint32_t Tinted(uint32_t texel, Rgba8 tint) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Rounded half away from zero like std::llround, without the library call: a float of at most
+// 2^28 plus or minus a half is exact in a double, so truncating it rounds exactly.
 inline int64_t Fixed(float pixels) {
-    return std::llround(std::clamp(pixels, -kFarthest, kFarthest) * kSubpixels);
+    const float subpixels = std::clamp(pixels, -kFarthest, kFarthest) * kSubpixels;
+    if (std::isnan(subpixels)) return std::llround(subpixels);
+    const double value = subpixels;
+    return static_cast<int64_t>(value >= 0.0 ? value + 0.5 : value - 0.5);
 }
 
 // The first pixel whose centre is at or past an edge at `pixels` (left and top edges are inside,
@@ -96,20 +105,52 @@ void MakeEdges(const int64_t (&x)[3], const int64_t (&y)[3], int left, int top, 
     }
 }
 
-// floor(a / b) for b > 0.
-inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-// Narrows [first, last] (pixel steps from the row's first pixel) to the steps k where an edge
-// function, `value` at k = 0 (bias included) growing by `step` a pixel, is positive.
-inline void SpanInside(int64_t value, int64_t step, int64_t& first, int64_t& last) {
-    if (step == 0) {
-        if (value <= 0) last = first - 1;
-    } else if (step > 0) {  // value + step k >= 1
-        first = std::max(first, -FloorDiv(value - 1, step));
-    } else {  // value + step k >= 1, step < 0: k <= (value - 1) / -step
-        last = std::min(last, FloorDiv(value - 1, -step));
-    }
+// floor(a / b) for b > 0: estimated in floating point (a 64-bit integer division is slow), then
+// corrected to the exact quotient.
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    auto quotient = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (quotient * b > a) --quotient;
+    while ((quotient + 1) * b <= a) ++quotient;
+    return quotient;
 }
+
+// One edge's bound on the run of a triangle's pixels in a row, followed down the rows without a
+// division: the run is the pixel steps k from the row's first pixel where the edge function,
+// `value` at k = 0 (bias included) growing by `stepX` a pixel, is positive. For stepX != 0 that is
+// a bound on k of floor((value - 1) / |stepX|), kept as quotient and remainder and stepped by
+// those of stepY a row.
+struct EdgeSpan {
+    int64_t value, stepX, stepY;
+    int64_t divisor = 0, quotient = 0, remainder = 0, quotientStep = 0, remainderStep = 0;
+
+    explicit EdgeSpan(const Edge& edge) : value(edge.atStart + edge.bias), stepX(edge.stepX), stepY(edge.stepY) {
+        if (stepX == 0) return;
+        divisor = stepX > 0 ? stepX : -stepX;
+        quotient = FloorDiv(value - 1, divisor);
+        remainder = value - 1 - quotient * divisor;
+        quotientStep = FloorDiv(stepY, divisor);
+        remainderStep = stepY - quotientStep * divisor;
+    }
+
+    // Narrows [first, last] to the steps inside this edge.
+    void Narrow(int64_t& first, int64_t& last) const {
+        if (stepX == 0) {
+            if (value <= 0) last = first - 1;
+        } else if (stepX > 0) {  // value + stepX k >= 1
+            first = std::max(first, -quotient);
+        } else {  // value - divisor k >= 1: k <= (value - 1) / divisor
+            last = std::min(last, quotient);
+        }
+    }
+
+    void NextRow() {
+        value += stepY;
+        remainder += remainderStep;
+        const int64_t carry = remainder >= divisor ? 1 : 0;  // no branch: the carries follow no pattern
+        quotient += quotientStep + carry;
+        remainder -= carry * divisor;
+    }
+};
 
 // The colour a triangle puts at a pixel, from the barycentric weights of its second and third vertices.
 struct TriangleShader {
@@ -136,6 +177,102 @@ struct TriangleShader {
         return Tinted(texture->pixels[static_cast<size_t>(row) * static_cast<size_t>(texture->width) + static_cast<size_t>(column)], color);
     }
 };
+
+// Four pixels at a time where the processor has 128-bit integer vectors (every x86-64 does),
+// with the same arithmetic as Blend, Tinted and Put, so the pixels are the same either way.
+#if defined(__SSE2__)
+struct Pixels4 {
+    // `Put(dst, Tinted(texel, tint))` for each of four texels (`white`: no tint).
+    static __m128i Put(__m128i texels, __m128i dst, __m128i tint16, bool white) {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i lo = _mm_unpacklo_epi8(texels, zero);
+        __m128i hi = _mm_unpackhi_epi8(texels, zero);
+        if (!white) {
+            lo = Div255(_mm_mullo_epi16(lo, tint16));
+            hi = Div255(_mm_mullo_epi16(hi, tint16));
+        }
+        // Each pixel's alpha in all four of its 16-bit channels.
+        const __m128i alphaLo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF);
+        const __m128i alphaHi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF);
+        const __m128i blendLo = Mix(lo, _mm_unpacklo_epi8(dst, zero), alphaLo);
+        const __m128i blendHi = Mix(hi, _mm_unpackhi_epi8(dst, zero), alphaHi);
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(blendLo, blendHi), opaque);
+        // Clear texels leave the frame as it is (an opaque texel's blend is the texel itself).
+        const __m128i alpha = _mm_srli_epi32(_mm_packus_epi16(lo, hi), 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, blended));
+    }
+
+    // round((src × alpha + dst × (255 - alpha)) / 255) in each 16-bit lane.
+    static __m128i Mix(__m128i src, __m128i dst, __m128i alpha) {
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+        return Div255(_mm_add_epi16(_mm_mullo_epi16(src, alpha), _mm_mullo_epi16(dst, rest)));
+    }
+
+    // round(x / 255) in each 16-bit lane, x up to 255 × 255.
+    static __m128i Div255(__m128i x) {
+        x = _mm_add_epi16(x, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    }
+
+    static bool AllClear(__m128i texels) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(texels, 24), _mm_setzero_si128())) == 0xFFFF;
+    }
+};
+#endif
+
+// One pixel row of a copy: the texel column of each pixel and the tint are the same for every row.
+struct CopyRow {
+    const int* columns;
+    int width;
+    bool contiguous;  // texel for pixel: columns[x] = columns[0] + x
+    Rgba8 tint;
+
+    void operator()(const uint32_t* from, bool opaque, uint32_t* row) const {
+        const bool white = tint == Rgba8{};
+        if (opaque && tint.a == 255 && white) {
+            for (int x = 0; x < width; ++x) row[x] = from[columns[x]];
+            return;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i tint16 = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+        for (; x + 4 <= width; x += 4) {
+            const __m128i texels = Gather(from, x);
+            if (Pixels4::AllClear(texels)) continue;  // most texels of a text are clear
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, Pixels4::Put(texels, _mm_loadu_si128(at), tint16, white));
+        }
+#endif
+        for (; x < width; ++x) {
+            const uint32_t texel = from[columns[x]];
+            if ((texel >> 24) != 0) Put(row[x], white ? texel : Tinted(texel, tint));
+        }
+    }
+
+#if defined(__SSE2__)
+    __m128i Gather(const uint32_t* from, int x) const {
+        if (contiguous) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + columns[x]));
+        return _mm_setr_epi32(static_cast<int>(from[columns[x]]), static_cast<int>(from[columns[x + 1]]),
+                              static_cast<int>(from[columns[x + 2]]), static_cast<int>(from[columns[x + 3]]));
+    }
+#endif
+};
+
+// `color` (alpha 1..254) blended over `count` pixels.
+void BlendSpan(uint32_t color, uint32_t* row, int64_t count) {
+    const uint32_t alpha = color >> 24;
+    int64_t x = 0;
+#if defined(__SSE2__)
+    const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, Pixels4::Put(colors, _mm_loadu_si128(at), _mm_setzero_si128(), true));
+    }
+#endif
+    for (; x < count; ++x) row[x] = Blend(color, row[x], alpha);
+}
 
 }  // namespace
 
@@ -177,8 +314,10 @@ bool SoftwareRaster::SetClip(const EdgeRect& clip) {
 
 void SoftwareRaster::ResetClip() { clip_ = {0, 0, width_, height_}; }
 
-void SoftwareRaster::Fill(uint32_t argb) {
-    for (int y = 0; y < height_; ++y) std::fill_n(Row(y), width_, argb);
+void SoftwareRaster::Fill(uint32_t argb) { FillRows(0, height_, argb); }
+
+void SoftwareRaster::FillRows(int top, int bottom, uint32_t argb) {
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y) std::fill_n(Row(y), width_, argb);
 }
 
 PixelRect SoftwareRaster::Covered(const EdgeRect& target) const {
@@ -199,11 +338,7 @@ void SoftwareRaster::FillRect(const EdgeRect& target, Rgba8 color) {
         for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(Row(y) + area.x, area.width, argb);
         return;
     }
-    const uint32_t alpha = color.a;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        uint32_t* row = Row(y) + area.x;
-        for (int x = 0; x < area.width; ++x) row[x] = Blend(argb, row[x], alpha);
-    }
+    for (int y = area.y; y < area.y + area.height; ++y) BlendSpan(Pack(color), Row(y) + area.x, area.width);
 }
 
 void SoftwareRaster::CopyRect(const RasterTexture& texture, const EdgeRect& source, const EdgeRect& target, Rgba8 tint) {
@@ -218,30 +353,18 @@ void SoftwareRaster::CopyRect(const RasterTexture& texture, const EdgeRect& sour
     const int firstRow = Clamp(static_cast<int>(std::floor(source.top)), 0, texture.height - 1);
     const int lastRow = Clamp(static_cast<int>(std::ceil(source.bottom)) - 1, firstRow, texture.height - 1);
     columns_.resize(static_cast<size_t>(area.width));
+    bool contiguous = true;
     for (int x = 0; x < area.width; ++x) {
         const float centre = static_cast<float>(area.x + x) + 0.5f;
-        columns_[static_cast<size_t>(x)] = TexelAt(source.left + (centre - target.left) * stepX, firstColumn, lastColumn);
+        const int column = TexelAt(source.left + (centre - target.left) * stepX, firstColumn, lastColumn);
+        columns_[static_cast<size_t>(x)] = column;
+        contiguous = contiguous && (x == 0 || column == columns_[static_cast<size_t>(x) - 1] + 1);
     }
-    const int* columns = columns_.data();
-    const bool white = tint == Rgba8{};
-    const bool opaque = texture.opaque && tint.a == 255;
+    const CopyRow copy{columns_.data(), area.width, contiguous, tint};
     for (int y = area.y; y < area.y + area.height; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
         const int texelRow = TexelAt(source.top + (centre - target.top) * stepY, firstRow, lastRow);
-        const uint32_t* from = texture.pixels.data() + static_cast<ptrdiff_t>(texelRow) * texture.width;
-        uint32_t* row = Row(y) + area.x;
-        if (white && opaque) {
-            for (int x = 0; x < area.width; ++x) row[x] = from[columns[x]];
-        } else if (white) {
-            for (int x = 0; x < area.width; ++x) Put(row[x], from[columns[x]]);
-        } else if (opaque) {
-            for (int x = 0; x < area.width; ++x) row[x] = Tinted(from[columns[x]], tint) | kOpaque;
-        } else {
-            for (int x = 0; x < area.width; ++x) {
-                const uint32_t texel = from[columns[x]];
-                if ((texel >> 24) != 0) Put(row[x], Tinted(texel, tint));  // most texels of a text are clear
-            }
-        }
+        copy(texture.pixels.data() + static_cast<ptrdiff_t>(texelRow) * texture.width, texture.opaque, Row(y) + area.x);
     }
 }
 
@@ -274,15 +397,16 @@ void SoftwareRaster::Triangle(const RasterVertex& a, const RasterVertex& b, cons
     const float inverseArea = 1.0f / static_cast<float>(area);
     const bool plain = shader.flat && texture == nullptr;
     const uint32_t plainColor = Pack(a.color);
+    EdgeSpan spans[3] = {EdgeSpan(edges[0]), EdgeSpan(edges[1]), EdgeSpan(edges[2])};
     for (int py = top; py <= bottom; ++py) {
-        const int64_t rowsDown = py - top;
-        int64_t w[3];
         // The pixels of the row inside all three edges: one run, found from the edge functions.
         int64_t first = 0;
         int64_t last = right - left;
+        for (const EdgeSpan& span : spans) span.Narrow(first, last);
+        int64_t w[3];
         for (int i = 0; i < 3; ++i) {
-            w[i] = edges[i].atStart + edges[i].stepY * rowsDown;
-            SpanInside(w[i] + edges[i].bias, edges[i].stepX, first, last);
+            w[i] = spans[i].value - edges[i].bias;
+            spans[i].NextRow();
         }
         if (first > last) continue;
         uint32_t* row = Row(py) + left;
@@ -291,7 +415,7 @@ void SoftwareRaster::Triangle(const RasterVertex& a, const RasterVertex& b, cons
             if (alpha == 255) {
                 std::fill(row + first, row + last + 1, plainColor);
             } else if (alpha != 0) {
-                for (int64_t px = first; px <= last; ++px) row[px] = Blend(plainColor, row[px], alpha);
+                BlendSpan(plainColor, row + first, last - first + 1);
             }
             continue;
         }

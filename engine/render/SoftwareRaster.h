@@ -9,8 +9,9 @@
 // twice. Textures are sampled at the nearest texel to the pixel centre.
 //
 // Fast paths, because a software frame of a busy interface has a million pixels to touch: opaque
-// fills are stored row by row, texels of alpha 0 are skipped and opaque texels are stored, and a
-// white tint is not multiplied in.
+// fills are stored row by row, texels of alpha 0 are skipped and opaque texels are stored, a
+// white tint is not multiplied in, and copies and translucent fills blend four pixels at a time
+// (128-bit vectors, the same arithmetic as one at a time, so the same pixels).
 //
 // Nothing is drawn outside the clip rect (SetClip), which is always inside the frame. Coordinates
 // beyond a million pixels are clamped there.
@@ -66,15 +67,17 @@ public:
     void ResetClip();
 
     void Fill(uint32_t argb);  // the whole frame, ignoring the clip
+    void FillRows(int top, int bottom, uint32_t argb);  // rows top..bottom - 1 of the frame, ignoring the clip
     void FillRect(const EdgeRect& target, Rgba8 color);
     // The texels of `source` (in texels of `texture`) stretched over `target`, multiplied by `tint`.
     void CopyRect(const RasterTexture& texture, const EdgeRect& source, const EdgeRect& target, Rgba8 tint);
     // Colours and texture coordinates are interpolated across the triangle; no texture: plain colour.
     void Triangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterTexture* texture);
 
-private:
     // The pixels a target rect covers, cut to the clip (empty when none).
     PixelRect Covered(const EdgeRect& target) const;
+
+private:
     uint32_t* Row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
 
     uint32_t* pixels_ = nullptr;

@@ -32,10 +32,7 @@ void SoftwareRenderer::Render(const DrawList& list, const Camera& camera) {
     stats_ = {};
     ConvertVertices(list, camera);
     raster_.SetTarget(frame_.data(), width_, height_, width_);
-    if (!StartsWithOpaqueCover(list)) {
-        const Rgba8 clear = ToRgba8(clear_);
-        raster_.Fill(0xFF000000u | uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | uint32_t{clear.b});
-    }
+    ClearUncoveredRows(list, camera);
     for (const DrawCommand& command : list.Commands()) DrawCommandOf(command, list.Indices(), camera);
     stats_.liveTextures = liveTextures_;
 }
@@ -64,32 +61,55 @@ void SoftwareRenderer::ConvertVertices(const DrawList& list, const Camera& camer
     }
 }
 
-bool SoftwareRenderer::StartsWithOpaqueCover(const DrawList& list) const {
-    if (list.Commands().empty()) return false;
-    const DrawCommand& first = list.Commands().front();
-    if (first.texture.id != 0 || first.clip || first.indexCount < 6) return false;
-    EdgeRect target;
-    EdgeRect unused;
-    if (!UprightQuad(list.Indices().data() + first.firstIndex, nullptr, target, unused)) return false;
-    if (vertices_[list.Indices()[first.firstIndex]].color.a != 255) return false;
-    constexpr float kSlack = 0.25f;  // world-to-pixel rounding
-    return target.left <= kSlack && target.top <= kSlack && target.right >= static_cast<float>(width_) - kSlack &&
-           target.bottom >= static_cast<float>(height_) - kSlack;
+void SoftwareRenderer::ClearUncoveredRows(const DrawList& list, const Camera& camera) {
+    coveredRows_.assign(static_cast<size_t>(height_), 0);
+    const std::vector<uint32_t>& indices = list.Indices();
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.texture.id != 0 || command.indexCount < 6) continue;
+        raster_.ResetClip();
+        if (command.clip && !raster_.SetClip(ClipOf(*command.clip, camera))) continue;
+        // The command's quads as DrawCommandOf finds them; the opaque ones are filled.
+        const uint32_t* at = indices.data() + command.firstIndex;
+        const uint32_t* const end = at + command.indexCount;
+        while (end - at >= 3) {
+            EdgeRect target;
+            EdgeRect unused;
+            if (end - at < 6 || !UprightQuad(at, nullptr, target, unused)) {
+                at += 3;
+                continue;
+            }
+            const PixelRect covered = vertices_[at[0]].color.a == 255 ? raster_.Covered(target) : PixelRect{};
+            if (covered.x == 0 && covered.width == width_) {
+                std::fill_n(coveredRows_.begin() + covered.y, covered.height, uint8_t{1});
+            }
+            at += 6;
+        }
+    }
+    raster_.ResetClip();
+    const Rgba8 clear = ToRgba8(clear_);
+    const uint32_t argb = 0xFF000000u | uint32_t{clear.r} << 16 | uint32_t{clear.g} << 8 | uint32_t{clear.b};
+    for (int y = 0; y < height_;) {
+        int end = y;
+        while (end < height_ && coveredRows_[static_cast<size_t>(end)] == 0) ++end;
+        raster_.FillRows(y, end, argb);
+        while (end < height_ && coveredRows_[static_cast<size_t>(end)] != 0) ++end;
+        y = end;
+    }
+}
+
+EdgeRect SoftwareRenderer::ClipOf(const WorldRect& clip, const Camera& camera) const {
+    const Vector2 topLeft = camera.WorldToViewport({clip.xMin, clip.yMax});
+    const Vector2 bottomRight = camera.WorldToViewport({clip.xMax, clip.yMin});
+    const auto width = static_cast<float>(width_);
+    const auto height = static_cast<float>(height_);
+    return {topLeft.x * width, (1.0f - topLeft.y) * height, bottomRight.x * width, (1.0f - bottomRight.y) * height};
 }
 
 void SoftwareRenderer::DrawCommandOf(const DrawCommand& command, const std::vector<uint32_t>& indices,
                                      const Camera& camera) {
     if (command.indexCount == 0) return;
     raster_.ResetClip();
-    if (command.clip) {
-        const Vector2 topLeft = camera.WorldToViewport({command.clip->xMin, command.clip->yMax});
-        const Vector2 bottomRight = camera.WorldToViewport({command.clip->xMax, command.clip->yMin});
-        const auto width = static_cast<float>(width_);
-        const auto height = static_cast<float>(height_);
-        const EdgeRect clip{topLeft.x * width, (1.0f - topLeft.y) * height, bottomRight.x * width,
-                            (1.0f - bottomRight.y) * height};
-        if (!raster_.SetClip(clip)) return;
-    }
+    if (command.clip && !raster_.SetClip(ClipOf(*command.clip, camera))) return;
     const RasterTexture* texture = command.texture.id == 0 ? nullptr : TextureFor(command.texture);
     if (command.texture.id != 0 && texture == nullptr) return;
     ++stats_.drawCalls;

@@ -3,9 +3,9 @@
 // It is the offscreen backend behind Renderer::CreateOffscreen (no display, no SDL renderer), and
 // the window backend draws through it when its SDL renderer is a software one.
 //
-// Each Render clears the frame to the clear colour (skipped when the first command is an opaque
-// rectangle over the whole frame, as a background is), then draws every command in order, clipped
-// to its clip rect. Upright one-colour quads (two triangles (a, b, c), (a, c, d), as images and texts
+// Each Render clears the frame to the clear colour (skipped for rows that an opaque one-colour
+// rectangle of the list covers from edge to edge, as backgrounds do), then draws every command in
+// order, clipped to its clip rect. Upright one-colour quads (two triangles (a, b, c), (a, c, d), as images and texts
 // emit them) are drawn as rectangles: fills, or copies of their texels, which are the fast paths;
 // a quad within half a pixel of its texture's size (rasterised text) is copied texel for pixel, so it
 // stays sharp. Every other triangle is rasterised as it is.
@@ -48,7 +48,11 @@ private:
     };
 
     void ConvertVertices(const DrawList& list, const Camera& camera);
-    bool StartsWithOpaqueCover(const DrawList& list) const;
+    // Clears the frame's rows to the clear colour, but for rows an opaque rectangle of the list
+    // covers from edge to edge (a background drawn later hides the clear there anyway).
+    void ClearUncoveredRows(const DrawList& list, const Camera& camera);
+    // A command's clip rect in pixels.
+    EdgeRect ClipOf(const WorldRect& clip, const Camera& camera) const;
     void DrawCommandOf(const DrawCommand& command, const std::vector<uint32_t>& indices, const Camera& camera);
     // Indices at `at` as an upright one-colour quad: its pixel edges and (textured) texel edges.
     bool UprightQuad(const uint32_t* at, const RasterTexture* texture, EdgeRect& target, EdgeRect& source) const;
@@ -62,6 +66,7 @@ private:
     Color clear_ = Color::Black();
     std::vector<uint32_t> frame_;
     std::vector<RasterVertex> vertices_;
+    std::vector<uint8_t> coveredRows_;  // 1: a row ClearUncoveredRows need not clear
     std::vector<TextureSlot> textures_;
     std::vector<std::vector<uint32_t>> spareStorage_;  // released textures' texel buffers
     SoftwareRaster raster_;

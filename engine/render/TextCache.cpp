@@ -68,7 +68,11 @@ TextCache::Slot TextCache::Acquire(const std::string& key, PaintRef paint, doubl
     entry.lastUsed = now;
     entry.live = true;
     if (entry.node.empty()) {
-        byKey_.emplace(key, index);
+        // The node's key gets the same room as the entry's, so the longer keys this entry may take
+        // after a drop fit it too.
+        std::string roomy;
+        AssignKeepingRoom(roomy, key);
+        byKey_.emplace(std::move(roomy), index);
     } else {
         AssignKeepingRoom(entry.node.key(), key);
         entry.node.mapped() = index;

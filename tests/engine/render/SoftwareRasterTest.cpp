@@ -98,6 +98,46 @@ TEST_F(SoftwareRasterTest, ATintMultipliesTexelsAndAnOpaqueTextureUnderAnOpaqueT
     EXPECT_EQ(At(2, 0), 0xFF804000u);
 }
 
+// Wide copies are drawn several pixels at a time; a copy drawn one pixel column at a time (each
+// column its own clip) takes the pixel-by-pixel way, and both must give the same frame.
+TEST_F(SoftwareRasterTest, AWideCopyGivesTheSamePixelsAsOneDrawnColumnByColumn) {
+    std::vector<uint32_t> texels;  // clear, opaque and partly clear runs of varied lengths
+    for (uint32_t i = 0; i < 40; ++i) {
+        const uint32_t alpha = i % 7 < 2 ? 0u : i % 7 < 4 ? 255u : 37u * i % 254u + 1u;
+        texels.push_back(alpha << 24 | (i * 0x2F1B37u & 0xFFFFFFu));
+    }
+    const RasterTexture mixed = Texture(20, 2, texels);
+    const RasterTexture opaque = Texture(3, 1, {0xFF123456u, 0xFFFEDCBAu, 0xFF808080u});
+    struct Case {
+        const RasterTexture* texture;
+        EdgeRect source, target;
+        Rgba8 tint;
+    };
+    const Rgba8 white{}, orange{255, 140, 20, 255}, faint{90, 200, 255, 100};
+    const Case cases[] = {
+        {&mixed, {0, 0, 20, 2}, {0, 0, 20, 2}, white},      // texel for pixel
+        {&mixed, {0, 0, 20, 2}, {1, 0, 21, 2}, orange},
+        {&mixed, {3, 0, 16, 2}, {2, 1, 15, 3}, faint},
+        {&mixed, {0, 0, 20, 2}, {0, 0, 31, 3}, white},      // stretched
+        {&mixed, {0, 0, 20, 2}, {-2.5f, 0, 9.3f, 2}, faint},  // shrunk, off the grid
+        {&opaque, {0, 0, 3, 1}, {0, 0, 29, 3}, faint},
+        {&opaque, {0, 0, 3, 1}, {0, 0, 30, 3}, orange},
+    };
+    constexpr int kWidth = 30, kHeight = 3;
+    auto draw = [&](const Case& c, bool byColumn) {
+        std::vector<uint32_t> pixels(kWidth * kHeight);
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x9E3779u);
+        SoftwareRaster wide;
+        wide.SetTarget(pixels.data(), kWidth, kHeight, kWidth);
+        for (int x = 0; x < (byColumn ? kWidth : 1); ++x) {
+            if (byColumn) wide.SetClip({static_cast<float>(x), 0, static_cast<float>(x + 1), kHeight});
+            wide.CopyRect(*c.texture, c.source, c.target, c.tint);
+        }
+        return pixels;
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(draw(cases[i], false), draw(cases[i], true)) << "case " << i;
+}
+
 TEST_F(SoftwareRasterTest, TexelsAreSampledAtPixelCentresAndNeverBleedFromOutsideTheSource) {
     const RasterTexture texture = Texture(4, 1, {0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000004u});
     raster.CopyRect(texture, {0, 0, 4, 1}, {0, 0, 8, 1}, {});  // doubled

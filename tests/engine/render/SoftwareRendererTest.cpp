@@ -60,6 +60,30 @@ TEST_F(SoftwareRendererTest, ClearsToTheClearColourAndDrawsQuadsAndTurnedShapes)
     EXPECT_EQ(renderer->stats().triangles, 4u);
 }
 
+// Rows an opaque band covers from edge to edge are not cleared first; every other row is, so
+// nothing of the last frame shows through.
+TEST_F(SoftwareRendererTest, RowsNotCoveredByAnOpaqueBandAreClearedEvenWhenTheBandComesLate) {
+    Quad({}, 0, 0, 18, 32, Color::Bytes(255, 0, 0));
+    Draw();  // the last frame: red everywhere
+    list.Clear();
+    Quad({}, 2, 2, 6, 5, Color::Bytes(0, 255, 0, 128));
+    list.SetClip(WorldRect{World(0, 0).x, World(0, 20).y, World(18, 0).x, World(0, 10).y});
+    Quad({}, -4, 0, 30, 32, Color::Bytes(255, 255, 0));  // clipped to rows 10..19
+    list.SetClip(std::nullopt);
+    Quad({}, 0, 24, 17, 28, Color::Bytes(255, 255, 255));  // not edge to edge: rows 24..27 are cleared
+    Quad({}, 0, 29, 18, 31, Color::Bytes(255, 255, 255, 128));  // translucent: rows 29, 30 are cleared
+    const Bitmap frame = Draw();
+    EXPECT_EQ(Rgb(frame, 0, 0), 0x0000FFu);
+    EXPECT_EQ(Rgb(frame, 2, 2), 0x00807Fu);  // half green over the clear colour
+    EXPECT_EQ(Rgb(frame, 17, 9), 0x0000FFu);
+    EXPECT_EQ(Rgb(frame, 0, 10), 0xFFFF00u);
+    EXPECT_EQ(Rgb(frame, 17, 19), 0xFFFF00u);
+    EXPECT_EQ(Rgb(frame, 0, 20), 0x0000FFu);
+    EXPECT_EQ(Rgb(frame, 17, 25), 0x0000FFu);
+    EXPECT_EQ(Rgb(frame, 5, 30), 0x8080FFu);
+    EXPECT_EQ(Rgb(frame, 5, 31), 0x0000FFu);
+}
+
 TEST_F(SoftwareRendererTest, AQuadWithinHalfAPixelOfItsTextureIsCopiedTexelForPixel) {
     Bitmap pixels(3, 1);
     pixels.Set(0, 0, Color::Bytes(10, 0, 0));

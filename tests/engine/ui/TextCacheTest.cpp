@@ -110,6 +110,18 @@ TEST_F(TextCacheTest, ACounterThatKeepsChangingPaintsWithoutAllocatingOnceWarm) 
     EXPECT_LE(cache.entryCount(), 2u + 60u / 6u * 5u);  // the old values do go
 }
 
+TEST_F(TextCacheTest, AnEntryReusedForALongerKeyAllocatesNothingWhileTheKeyFitsItsRoom) {
+    const long probe = CountAllocations([] { ::operator delete(::operator new(16)); });
+    if (probe < 1) GTEST_SKIP() << "allocations cannot be counted in this build (sanitizer allocator)";
+    TextCache own;
+    const auto paint = [](Bitmap& pixels) { pixels.Reset(4, 4); };
+    own.Acquire(std::string(20, 'a'), paint, 0.0);
+    own.EvictUnused(10.0);  // dropped: its key, map node and pixels wait for the next text
+    const std::string longer(24, 'b');  // a counter that gained digits
+    EXPECT_EQ(CountAllocations([&] { own.Acquire(longer, paint, 10.0); }), 0);
+    EXPECT_TRUE(own.Find(longer, 10.0).has_value());
+}
+
 TEST_F(TextCacheTest, ChangesThatAlterThePixelsPaintAgainOthersDoNot) {
     Frame();
     const uint64_t painted = cache.paintCount();
