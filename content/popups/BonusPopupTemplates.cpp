@@ -29,7 +29,7 @@ constexpr float kWaitBeforeFade = 1.0f;
 // What both cards share; returns the frame.
 GameObject& BuildBonusCard(GameObject& root, BonusPopup& popup, const char* title, const char* body, const char* icon) {
     popup.waitTimeBeforeFade = kWaitBeforeFade;
-    GameObject& frame = MakeFrame(root, {860, 1020}, {0, 120});
+    GameObject& frame = MakeFrame(root, {860, 1020}, {0, 200});  // high enough for the gift offer to clear a banner
     MakeTitle(frame, title);
     MakeIcon(frame, icon, {260, 260}, {0, 270});
     MakeBodyText(frame, body, {0, 70});
@@ -43,7 +43,7 @@ GameObject& BuildBonusCard(GameObject& root, BonusPopup& popup, const char* titl
 
 void BuildGiftOffer(GameObject& root, LevelUpBonusPopUp& popup) {
     engine::Image& offer = UiFactory::MakeImage(root, "GiftOffer", {760, 300}, Color::White(),
-                                                engine::Sprites::Find(kFrameSprite), {0, -560});
+                                                engine::Sprites::Find(kFrameSprite), {0, -480});
     offer.SetRaycastTarget(false);
     popup.bg2 = offer.gameObject();
     MakeIcon(offer.gameObject(), kLeafSprite, {170, 170}, {-250, 0});

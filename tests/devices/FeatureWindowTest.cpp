@@ -52,7 +52,7 @@ TEST_F(FeatureWindowTest, ThePowerUpPanelShowsARunningEffectDrainingAndItsUseBut
     const std::string shot = (folder / "boosts.png").string();
     ASSERT_EQ(RunGameScene(folder, "wait 1\ntap Canvas/Hud/TabBar/PowerUpButton\nwait 1\n"
                                    "tap Canvas/Hud/TabBar/Container/PowerUpPanel/Frame/Content/Row2/UseButton\n"
-                                   "wait 1.5\n"
+                                   "wait 0.3\nclock +3\nwait 0.2\n"
                                    "screenshot " + shot + "\n"),
               0);
     const auto frame = engine::Renderer::LoadPng(shot);
@@ -61,7 +61,8 @@ TEST_F(FeatureWindowTest, ThePowerUpPanelShowsARunningEffectDrainingAndItsUseBut
     EXPECT_TRUE(Greenish(At(*frame, 429, 536))) << "Anti Bug is ready: its use button is green";
     EXPECT_TRUE(Greyish(At(*frame, 429, 640))) << "Be Like Bee recharges: its use button is grey";
     // Be Like Bee's indicator in the HUD (centre 200, 160): part of its golden disc still bright, the
-    // elapsed share (from the top, clockwise; the effect runs on the wall clock) darkened.
+    // elapsed share (from the top, clockwise; the effect runs on the wall clock) darkened. The clock
+    // step ages the 10 s effect by 3 s in few frames, so a slow machine cannot run it out first.
     int bright = 0;
     int darkened = 0;
     for (int k = 0; k < 16; ++k) {

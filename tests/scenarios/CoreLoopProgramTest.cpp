@@ -57,7 +57,7 @@ std::string CoreLoop(const TempFolder& folder) {
       << "tap-at 1020 1344\nwait 1\n"  // the tab's close button
       << Taps(kFirstSlot, 100) << shot("full-bar.png")
       << "tap Canvas/Hud/TopBanner/LevelBar/LevelUpButton\nwait 1.5\n" << shot("level-up.png")
-      << "tap-at 540 820\nwait 4\n"  // "Collect x3": the video rewards at once, the coins fly in
+      << "tap-at 540 900\nwait 4\n"  // "Collect x3": the video rewards at once, the coins fly in
       << "tap " << kTreeButton << "\nwait 1\n"
       << "tap-at 850 930\nwait 1\n"  // the second row's plant button
       << "tap " << kSecondSlot << "/PlantButton\nwait 1\n" << shot("second-tree.png")

@@ -9,16 +9,13 @@
 #include "board/SpecialTreeViewManager.h"
 #include "board/Tree.h"
 #include "board/TreeManager.h"
-#include "content/Content.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Core.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "features/daily/DailyRewardTrack.h"
-#include "shell/LoadingScene.h"
 #include "shell/Tab.h"
 #include "shell/TutorialManager.h"
+#include "tests/scenarios/GameSceneLaunch.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -34,21 +31,7 @@ public:
         }
         test.prefs().SetInt(TutorialManager::Tutorial_Show_Key, 0);
         test.prefs().SetInt(DailyRewardTrack::KEY_COUNT_DAY, DailyRewardTrack::kLastDayIndex);  // no daily panel
-        content::RegisterContent(test.world());
-        test.world().scenes().LoadSceneNow(content::kFirstScene);
-        PlayUntilLoaded(content::kHomeSceneName);
-        ASSERT_TRUE(testing_support::Tap(test, "Canvas/PlayButton"));
-        test.StepSeconds(0.5);
-        PlayUntilLoaded(content::kGameSceneName);
-    }
-    void PlayUntilLoaded(const std::string& scene) {
-        for (double t = 0; t < 10.0; t += 0.1) {
-            test.StepSeconds(0.1);
-            LoadingScene* loader = LoadingScene::instance.Get();
-            const bool overlay = loader != nullptr && loader->loadingGroup.Get()->activeSelf();
-            if (test.world().scenes().activeSceneName() == scene && !overlay) return;
-        }
-        FAIL() << "still loading " << scene;
+        testing_support::LaunchIntoGameScene(test);
     }
 
     testing_support::TestWorld test;

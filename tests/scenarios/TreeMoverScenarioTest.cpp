@@ -11,14 +11,11 @@
 #include "board/PlantTreeMover.h"
 #include "board/PlantTreeView.h"
 #include "board/Tree.h"
-#include "content/Content.h"
-#include "content/scenes/Scenes.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "framework/GameSetting.h"
-#include "shell/LoadingScene.h"
 #include "shell/Tab.h"
+#include "tests/scenarios/GameSceneLaunch.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/UiDriver.h"
 
@@ -35,22 +32,8 @@ public:
             test.prefs().SetInt(key, 1);
         }
         test.prefs().SetString(GameSetting::Key_Money, "100000000");
-        content::RegisterContent(test.world());
-        test.world().scenes().LoadSceneNow(content::kFirstScene);
-        PlayUntil(content::kHomeSceneName);
-        ASSERT_TRUE(Tap(test, "Canvas/PlayButton"));
+        testing_support::LaunchIntoGameScene(test, 15.0);
         test.StepSeconds(0.5);
-        PlayUntil(content::kGameSceneName);
-        test.StepSeconds(0.5);
-    }
-    void PlayUntil(const std::string& scene) {
-        for (double t = 0; t < 15.0; t += 0.1) {
-            test.StepSeconds(0.1);
-            LoadingScene* loader = LoadingScene::instance.Get();
-            const bool overlay = loader != nullptr && loader->loadingGroup.Get()->activeSelf();
-            if (test.world().scenes().activeSceneName() == scene && !overlay) return;
-        }
-        FAIL() << "never reached " << scene;
     }
     // The first species planted in row 1, slot 0, and grown.
     PlantTreeView& PlantAndGrow() {
