@@ -129,13 +129,7 @@ void Bootstrap::SaveGame() {
 void Bootstrap::CheckBugTutorial() {
     if (TutorialManager* tutorial = TutorialManager::instance.Get()) {
         const bool bugIsCurrent = tutorial->CurrentTutorialType() == TutorialType::BugTutorial;
-        if (tutorial->TutorialDone() || bugIsCurrent) {
-            tutorial->SetTreeButtonShow(true);
-            tutorial->SetPowerUpButtonShow(true);
-            tutorial->SetSpinButtonShow(true);
-            tutorial->SetSpecialButtonShow(true);
-            tutorial->SetTopBannerButtonShow(true);
-        }
+        if (tutorial->TutorialDone() || bugIsCurrent) tutorial->ShowEveryHudButton();
         if (tutorial->TutorialShow() && bugIsCurrent && tutorial->CanActivate(TutorialType::BugTutorial, true, true)) {
             engine::Log::Error("Bug Activate");
             tutorial->CompletedCurrentStep();

@@ -145,6 +145,14 @@ void TutorialManager::SetSpecialButtonShow(bool value) { SetFlag(specialButtonSh
 void TutorialManager::SetTopBannerButtonShow(bool value) { SetFlag(topBannerButtonShow_, Top_Banner_Button_Show_Key, value); }
 void TutorialManager::SetVideoButtonShow(bool value) { SetFlag(videoButtonShow_, Video_Button_Show_Key, value); }
 
+void TutorialManager::ShowEveryHudButton() {
+    SetTreeButtonShow(true);
+    SetPowerUpButtonShow(true);
+    SetSpinButtonShow(true);
+    SetSpecialButtonShow(true);
+    SetTopBannerButtonShow(true);
+}
+
 bool TutorialManager::WaittingToShowTapToGetMoreTokens() { return StaticFlag(Watting_To_Show_Tap_To_Get_More_Token_Key); }
 void TutorialManager::SetWaittingToShowTapToGetMoreTokens(bool value) {
     SetStaticFlag(Watting_To_Show_Tap_To_Get_More_Token_Key, value);

@@ -91,6 +91,8 @@ public:
     void SetTopBannerButtonShow(bool value);
     bool VideoButtonShow() const { return videoButtonShow_; }
     void SetVideoButtonShow(bool value);
+    // The tabs and the top buttons a finished first run leaves on (the video button is not one).
+    void ShowEveryHudButton();
 
     static bool WaittingToShowTapToGetMoreTokens();
     static void SetWaittingToShowTapToGetMoreTokens(bool value);

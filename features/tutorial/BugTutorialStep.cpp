@@ -92,11 +92,7 @@ void BugTutorialStep::Unmark() {
 void BugTutorialStep::GiveHudBack() {
     TutorialManager* manager = Manager();
     if (manager == nullptr) return;
-    manager->SetTreeButtonShow(true);
-    manager->SetPowerUpButtonShow(true);
-    manager->SetSpinButtonShow(true);
-    manager->SetSpecialButtonShow(true);
-    manager->SetTopBannerButtonShow(true);
+    manager->ShowEveryHudButton();
     EventDispacher<>::Dispatch(EventName::On_Button_Show);
 }
 

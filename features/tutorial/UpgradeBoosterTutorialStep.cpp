@@ -58,11 +58,7 @@ void UpgradeBoosterTutorialStep::Completed() {
 void UpgradeBoosterTutorialStep::FinishTutorial() {
     TutorialManager* manager = Manager();
     if (manager == nullptr) return;
-    manager->SetTreeButtonShow(true);
-    manager->SetPowerUpButtonShow(true);
-    manager->SetSpinButtonShow(true);
-    manager->SetSpecialButtonShow(true);
-    manager->SetTopBannerButtonShow(true);
+    manager->ShowEveryHudButton();
     EventDispacher<>::Dispatch(EventName::On_Button_Show);
     GameSetting::WriteBool(world().preferences(), kKeyShow, false);
     manager->SetTutorialDone(true);
